@@ -1,0 +1,36 @@
+#include "engine/assets/FieldReader.h"
+
+namespace vk {
+namespace {
+std::string describe(const nlohmann::json& j) {
+    std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    return std::string(j.type_name()) + " " + text;
+}
+}  // namespace
+
+void FieldReader::fail(const std::string& expected, const nlohmann::json& got) {
+    failMessage("expected " + expected + ", got " + describe(got));
+}
+
+void FieldReader::failMessage(const std::string& message) {
+    if (!error_.empty()) return;
+    error_ = file_ + ": object \"" + objectPath_ + "\"";
+    if (!field_.empty()) error_ += ", field \"" + field_ + "\"";
+    error_ += ": " + message;
+}
+
+void FieldReader::defer(std::function<void(const Resolver&)> resolve) {
+    deferred_.push_back({objectPath_, field_, resolver_, std::move(resolve)});
+}
+
+void FieldReader::resolveDeferred() {
+    for (Deferred& d : deferred_) {
+        if (!ok()) return;
+        setPlace(d.objectPath, d.field);
+        d.resolve(d.resolver);
+    }
+    deferred_.clear();
+}
+
+}  // namespace vk

@@ -1,0 +1,54 @@
+#include "engine/assets/Project.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Layers.h"
+#include "engine/core/SceneManager.h"
+
+namespace vk {
+namespace {
+
+bool readNames(const nlohmann::json& doc, const char* key, std::vector<std::string>& out, std::string& error) {
+    auto it = doc.find(key);
+    if (it == doc.end()) return true;
+    if (!it->is_array()) {
+        error = std::string("project.json: \"") + key + "\": expected a list of names";
+        return false;
+    }
+    for (const auto& v : *it) {
+        if (!v.is_string()) {
+            error = std::string("project.json: \"") + key + "\": expected a name, got " + v.dump();
+            return false;
+        }
+        out.push_back(v.get<std::string>());
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Project::load(SceneManager& scenes, std::string& error) {
+    for (const auto& root : Resources::roots()) {
+        bool ok = false;
+        std::string text = Resources::readText(root / "project.json", &ok);
+        if (!ok) continue;
+        auto doc = nlohmann::json::parse(text, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) {
+            error = (root / "project.json").filename().string() + ": not a JSON object";
+            return false;
+        }
+        std::vector<std::string> sceneList, layers, tags;
+        if (!readNames(doc, "scenes", sceneList, error) || !readNames(doc, "layers", layers, error) ||
+            !readNames(doc, "tags", tags, error))
+            return false;
+        scenes.setBuildList(std::move(sceneList));
+        Layers::define(std::move(layers));
+        Layers::defineTags(std::move(tags));
+        return true;
+    }
+    error = "no project.json in the content folders (set VORNIK_CONTENT to the content folder)";
+    return false;
+}
+
+}  // namespace vk

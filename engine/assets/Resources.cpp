@@ -1,0 +1,85 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#ifndef VORNIK_INSTALL_CONTENT
+#define VORNIK_INSTALL_CONTENT ""
+#endif
+
+namespace vk {
+namespace fs = std::filesystem;
+
+Resources& Resources::instance() {
+    static Resources r;
+    return r;
+}
+
+void Resources::configure(const fs::path& executable) {
+    std::vector<fs::path> roots;
+    if (const char* setting = std::getenv("VORNIK_CONTENT")) {
+        std::stringstream list(setting);
+        for (std::string item; std::getline(list, item, ':');)
+            if (!item.empty()) roots.emplace_back(item);
+    }
+    std::error_code ec;
+    fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+    for (const char* name : {"content", "content-generated"})
+        if (fs::is_directory(exeDir / name, ec)) roots.push_back(exeDir / name);
+    if (fs::path installed = VORNIK_INSTALL_CONTENT; !installed.empty() && fs::is_directory(installed, ec))
+        roots.push_back(installed);
+    setRoots(std::move(roots));
+}
+
+void Resources::setRoots(std::vector<fs::path> roots) {
+    Resources& r = instance();
+    r.roots_ = std::move(roots);
+    r.index_.clear();
+    r.cache_.clear();
+}
+
+const std::vector<fs::path>& Resources::roots() { return instance().roots_; }
+
+fs::path Resources::locate(std::string_view folder, std::string_view name,
+                           const std::vector<std::string_view>& extensions) {
+    Resources& r = instance();
+    auto [it, fresh] = r.index_.try_emplace(std::string(folder));
+    auto& index = it->second;
+    if (fresh) {
+        // Index every file of the folder by its name without extension; earlier roots win.
+        for (const fs::path& root : r.roots_) {
+            std::error_code ec;
+            fs::path dir = root / folder;
+            if (!fs::is_directory(dir, ec)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+                if (!entry.is_regular_file()) continue;
+                std::string file = entry.path().filename().string();
+                std::string stem = file.substr(0, file.find('.'));
+                std::string ext = file.substr(std::min(file.size(), stem.size()));
+                index.try_emplace(stem + "\n" + ext, entry.path());
+            }
+        }
+    }
+    auto find = [&](std::string_view stem) -> fs::path {
+        for (std::string_view ext : extensions)
+            if (auto f = index.find(std::string(stem) + "\n" + std::string(ext)); f != index.end()) return f->second;
+        return {};
+    };
+    if (fs::path p = find(name); !p.empty()) return p;
+    if (auto slash = name.find('/'); slash != std::string_view::npos) return find(name.substr(0, slash));
+    return {};
+}
+
+std::string Resources::readText(const fs::path& file, bool* ok) {
+    std::ifstream in(file, std::ios::binary);
+    if (ok) *ok = static_cast<bool>(in);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Resources::clearCache() { instance().cache_.clear(); }
+
+}  // namespace vk

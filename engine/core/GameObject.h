@@ -1,0 +1,102 @@
+#pragma once
+// A named thing in a scene: a transform, a tag, a layer, an active flag and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
+
+namespace vk {
+
+class GameObject final : public Object {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    /// Creates an empty, active object at the root of the current scene.
+    static GameObject* create(std::string name);
+
+    Transform& transform() { return *transform_; }
+    const Transform& transform() const { return *transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool compareTag(std::string_view t) const { return tag == t; }
+
+    template <class T>
+    T* addComponent() {
+        auto component = std::make_unique<T>();
+        T* raw = component.get();
+        if constexpr (std::is_base_of_v<Behaviour, T>) raw->hooks_ = hookMaskOf<T>();
+        attach(std::move(component), typeid(T));
+        return raw;
+    }
+    /// Adds a component made by the registry (scene files); takes ownership.
+    Component* addComponent(std::unique_ptr<Component> component, std::type_index type);
+
+    template <class T>
+    T* getComponent() const {
+        if constexpr (std::is_same_v<T, Transform>) {
+            return transform_.get();
+        } else {
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            return nullptr;
+        }
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    /// Searches this object, then its children depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = getComponent<T>()) return t;
+        for (Transform* c : transform_->children())
+            if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    /// Calls the registered operation `name` on every behaviour of this object.
+    void sendMessage(std::string_view operation);
+
+    /// The object's path from its root, names joined by '/'.
+    std::string path() const;
+
+    // Scene queries and lifetime, on the current world.
+    static GameObject* find(std::string_view nameOrPath);
+    static GameObject* findWithTag(std::string_view tag);
+    static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
+
+    GameObject();
+    ~GameObject() override;
+
+private:
+    friend class World;
+    void attach(std::unique_ptr<Component> component, std::type_index type);
+
+    std::unique_ptr<Transform> transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool everActive_ = false;     ///< Awake has run for the components present so far
+    bool destroyQueued_ = false;
+    bool dying_ = false;          ///< being destroyed in this flush
+    bool persistent_ = false;     ///< kept alive across scene loads
+};
+
+/// Destroys a game object or a component at the end of the frame.
+void destroy(Object* object);
+/// Keeps a root object (and its children) alive across scene loads.
+void dontDestroyOnLoad(GameObject* object);
+
+}  // namespace vk

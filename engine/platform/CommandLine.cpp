@@ -1,0 +1,108 @@
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "engine/platform/Options.h"
+
+namespace vk {
+namespace {
+
+template <class T>
+bool parseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(std::string_view text, int& w, int& h) {
+    std::size_t x = text.find('x');
+    return x != std::string_view::npos && parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) &&
+           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+const char* commandLineHelp() {
+    return "usage: vornik [options]\n"
+           "  (no options)                  play, from the first scene, in a window\n"
+           "  --headless                    run without window or audio device, at a fixed 60 frames per second\n"
+           "  --scene NAME                  start at that scene (the first scene's persistent objects are made first)\n"
+           "  --floor N --deviant ID        set the current floor and deviant id before the first scene loads\n"
+           "  --seed N                      seed the random draws\n"
+           "  --language CODE               0 CNS, 1 CNT, 2 ENG, 3 JPY\n"
+           "  --script FILE                 a scripted session; '-' reads standard input\n"
+           "  --trace                       write events as JSON lines to standard output\n"
+           "  --seconds S | --frames N      stop after this much game time\n"
+           "  --screenshot FILE.png         write the last frame (works headless)\n"
+           "  --size WxH                    window or offscreen size, default 1280x720\n"
+           "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
+           "  --help                        show this text\n";
+}
+
+bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto bad = [&](std::string_view v, const char* expected) {
+            error = std::string(arg) + ": expected " + expected + ", got \"" + std::string(v) + "\"";
+            return false;
+        };
+        std::string_view v;
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--trace") o.trace = true;
+        else if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--no-save") o.noSave = true;
+        else if (arg == "--scene") { if (!value(v)) return false; o.scene = v; }
+        else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
+        else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
+        else if (arg == "--save-dir") { if (!value(v)) return false; o.saveDir = v; }
+        else if (arg == "--floor" || arg == "--deviant" || arg == "--language") {
+            if (!value(v)) return false;
+            int n = 0;
+            if (!parseNumber(v, n)) return bad(v, "an integer");
+            if (arg == "--floor" && (n < 1 || n > 13)) return bad(v, "a floor from 1 to 13");
+            if (arg == "--deviant" && (n < 0 || n > 45)) return bad(v, "a deviant id from 0 to 45");
+            if (arg == "--language" && (n < 0 || n > 3)) return bad(v, "a language code from 0 to 3");
+            (arg == "--floor" ? o.floor : arg == "--deviant" ? o.deviant : o.language) = n;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            unsigned long long n = 0;
+            if (!parseNumber(v, n)) return bad(v, "a non-negative integer");
+            o.seed = n;
+        } else if (arg == "--seconds") {
+            if (!value(v)) return false;
+            double s = 0;
+            if (!parseNumber(v, s) || s < 0) return bad(v, "a number of seconds");
+            o.seconds = s;
+        } else if (arg == "--frames") {
+            if (!value(v)) return false;
+            long long n = 0;
+            if (!parseNumber(v, n) || n < 0) return bad(v, "a number of frames");
+            o.frames = n;
+        } else if (arg == "--size") {
+            if (!value(v)) return false;
+            if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT");
+        } else {
+            error = "unknown argument \"" + std::string(arg) + "\" (see --help)";
+            return false;
+        }
+    }
+    if (o.seconds && o.frames) {
+        error = "--seconds and --frames exclude each other";
+        return false;
+    }
+    if (o.noSave && !o.saveDir.empty()) {
+        error = "--save-dir and --no-save exclude each other";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vk

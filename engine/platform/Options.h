@@ -1,0 +1,29 @@
+#pragma once
+// What the command line asks for.
+#include <optional>
+#include <string>
+
+namespace vk {
+
+struct Options {
+    bool headless = false;
+    bool trace = false;
+    bool help = false;
+    std::string scene;             ///< start here instead of at the build list's first scene
+    std::optional<int> floor, deviant, language;
+    std::optional<unsigned long long> seed;
+    std::string script;            ///< a scripted session file, "-" for standard input
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string screenshot;
+    int width = 1280, height = 720;
+    std::string saveDir;
+    bool noSave = false;
+};
+
+/// Parses argv; on a bad argument returns false with `error` naming it.
+bool parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
+/// The text printed by --help.
+const char* commandLineHelp();
+
+}  // namespace vk

@@ -1,0 +1,15 @@
+#pragma once
+// The game's start-up: what it adds to the engine before the first scene loads.
+#include <string>
+
+namespace vk {
+class Engine;
+struct Options;
+}  // namespace vk
+
+namespace game {
+
+/// Registers the game's trace fields and applies its command-line options.
+bool setup(vk::Engine& engine, const vk::Options& options, std::string& error);
+
+}  // namespace game

@@ -32,7 +32,7 @@ const char* commandLineHelp() {
            "  --language CODE               0 CNS, 1 CNT, 2 ENG, 3 JPY\n"
            "  --script FILE                 a scripted session; '-' reads standard input\n"
            "  --trace                       write events as JSON lines to standard output\n"
-           "  --seconds S | --frames N      stop after this much game time\n"
+           "  --seconds S | --frames N      stop after this much game time (headless: else at the script's end)\n"
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"

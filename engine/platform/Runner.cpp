@@ -20,7 +20,7 @@
 namespace vk {
 namespace {
 
-bool readScript(const Options& o, std::unique_ptr<ScriptRunner>& runner, std::string& error) {
+bool readScript(const Options& o, std::unique_ptr<Script>& out, std::string& error) {
     if (o.script.empty()) return true;
     std::string text;
     if (o.script == "-") {
@@ -33,10 +33,8 @@ bool readScript(const Options& o, std::unique_ptr<ScriptRunner>& runner, std::st
             return false;
         }
     }
-    Script script;
-    if (!parseScript(text, o.script == "-" ? "stdin" : o.script, script, error)) return false;
-    runner = std::make_unique<ScriptRunner>(std::move(script));
-    return true;
+    out = std::make_unique<Script>();
+    return parseScript(text, o.script == "-" ? "stdin" : o.script, *out, error);
 }
 
 /// The first scene of the build always loads first, so its kept-alive objects exist; a
@@ -77,12 +75,13 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
         std::fprintf(stderr, "vornik: %s\n", error.c_str());
         return 1;
     }
-    std::unique_ptr<ScriptRunner> script;
-    if (!readScript(o, script, error)) {
+    std::unique_ptr<Script> scriptFile;
+    if (!readScript(o, scriptFile, error)) {
         std::fprintf(stderr, "vornik: %s\n", error.c_str());
         return 2;
     }
     Engine engine;
+    ScriptRunner* script = scriptFile ? &engine.add<ScriptRunner>(std::move(*scriptFile)) : nullptr;
     installSubsystems(engine, *platform, o);
     Trace::addStateFields(traceEngineState);
     if (!Project::load(engine.scenes(), error) || (setup && !setup(engine, o, error)) ||
@@ -92,14 +91,10 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
     }
 
     while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
-        double dt = platform->beginFrame();
-        if (script && !script->runUntil(Time::unscaledTime() + dt, error)) {
-            std::fprintf(stderr, "vornik: %s\n", error.c_str());
-            Application::quit(2);
-            break;
-        }
-        engine.frame(dt);
+        engine.frame(platform->beginFrame());
         platform->endFrame();
+        // A headless session without a time limit ends with its script.
+        if (script && script->finished() && platform->isHeadless() && !o.seconds && !o.frames) break;
     }
     if (!o.screenshot.empty()) saveScreenshot(engine, o.screenshot);
     Trace::emit(Trace::state());

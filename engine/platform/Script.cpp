@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
 namespace vk {
@@ -113,6 +114,13 @@ bool ScriptRunner::run(const ScriptLine& line, std::string& error) {
         followUps_.push_back(release);
     }
     return true;
+}
+
+void ScriptRunner::readInput() {
+    std::string error;
+    if (runUntil(Time::unscaledTime(), error)) return;
+    std::fprintf(stderr, "vornik: %s\n", error.c_str());
+    Application::quit(2);
 }
 
 bool ScriptRunner::runUntil(double now, std::string& error) {

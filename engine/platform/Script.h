@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Subsystem.h"
+
 namespace vk {
 
 struct ScriptLine {
@@ -31,10 +33,12 @@ public:
     static void clear();
 };
 
-/// Runs the lines of a script as their time comes.
-class ScriptRunner {
+/// Runs the lines of a script as their time comes, at the start of each frame's input step, so
+/// that the frame sees what they do. A failing line stops the run with exit code 2.
+class ScriptRunner : public Subsystem {
 public:
     explicit ScriptRunner(Script script) : script_(std::move(script)) {}
+    void readInput() override;
     /// Runs every line due by `now`; false on a failing line, with `error` naming it.
     bool runUntil(double now, std::string& error);
     bool finished() const { return next_ >= script_.lines.size() && followUps_.empty(); }

@@ -1,0 +1,121 @@
+// The executable from the outside: flags, scripts, exit codes and the trace.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // standard output and standard error, in order
+};
+
+RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
+    static int calls = 0;
+    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
+                        std::to_string(++calls) + ".txt";
+    std::ofstream(input) << stdinText;
+    std::string command = std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1";
+    RunResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::vector<nlohmann::json> traceEvents(const std::string& out) {
+    std::vector<nlohmann::json> events;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        auto j = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+        if (!j.is_discarded() && j.is_object()) events.push_back(j);
+        start = end + 1;
+    }
+    return events;
+}
+
+TEST(CommandLine, HelpAndBadArguments) {
+    RunResult help = runVornik("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+
+    struct Case {
+        const char* args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"--headless --bogus", "--bogus"},
+        {"--headless --floor 14", "--floor"},
+        {"--headless --deviant x", "--deviant"},
+        {"--headless --size 12", "WIDTHxHEIGHT"},
+        {"--headless --seconds 1 --frames 2", "exclude"},
+        {"--headless --scene", "needs a value"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = runVornik(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.args << " -> " << r.out;
+    }
+}
+
+TEST(CommandLine, BadScriptLinesStopWithTheirLineNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 press <Keyboard>/e\nsoon press x\n", "stdin:2: expected a time"},
+        {"# comment\n0.5 jump\n", "stdin:2: unknown command \"jump\""},
+        {"1 dump\n0.5 dump\n", "stdin:2: the time goes back"},
+        {"0 stick <Gamepad>/leftStick 1\n", "stdin:1: stick takes"},
+        {"0 touch down 1 0.5\n", "stdin:1: touch takes"},
+        {"0 connect <Keyboard>\n", "stdin:1: connect takes"},
+    };
+    for (const auto& [script, message] : cases) {
+        RunResult r = runVornik("--headless --scene EngineProbe --script -", script);
+        EXPECT_EQ(r.exitCode, 2) << script;
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
+}
+
+TEST(CommandLine, HeadlessTraceShowsSceneLogLinesAndFinalState) {
+    RunResult r = runVornik("--headless --scene EngineProbe --seconds 2 --trace");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto events = traceEvents(r.out);
+    std::vector<std::string> scenes, logs;
+    for (const auto& e : events) {
+        if (e["event"] == "scene") scenes.push_back(e["name"]);
+        if (e["event"] == "log") logs.push_back(e["text"]);
+    }
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "EngineProbe");
+    // A line at start, then one every 0.5 s of the 2 s run.
+    EXPECT_EQ(logs, (std::vector<std::string>{"probe", "probe 1", "probe 2", "probe 3"}));
+    ASSERT_GE(events.size(), 2u);
+    const auto& state = events[events.size() - 2];
+    EXPECT_EQ(state["event"], "state");
+    EXPECT_EQ(state["scene"], "EngineProbe");
+    EXPECT_EQ(state["frame"], 120);
+    EXPECT_EQ(events.back()["event"], "quit");
+}
+
+TEST(CommandLine, ScriptDumpsStateAndQuits) {
+    RunResult r = runVornik("--headless --scene EngineProbe --trace --script -", "0.25 dump\n+0.25 quit\n5 dump\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::vector<nlohmann::json> states;
+    for (const auto& e : traceEvents(r.out))
+        if (e["event"] == "state") states.push_back(e);
+    ASSERT_EQ(states.size(), 2u);  // the dump, and the final state at the quit
+    EXPECT_EQ(states[0]["frame"], 15);
+    EXPECT_NEAR(states[0]["t"].get<double>(), 0.25, 1e-9);
+    EXPECT_EQ(states[1]["frame"], 30);  // the quit at 0.5 s ends the run after frame 30
+}
+
+}  // namespace

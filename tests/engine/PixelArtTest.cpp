@@ -2,6 +2,8 @@
 // every sheet in the content folder parses.
 #include <gtest/gtest.h>
 
+#include "support/Content.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -222,8 +224,8 @@ TEST(PixelArt, DamagedSheetsNeverCrashAndAlwaysSayWhere) {
 // ---------------------------------------------------------------- the game's own sheets
 
 fs::path spritesFolder() {
-    const char* content = std::getenv("VORNIK_CONTENT");
-    return content ? fs::path(content) / "sprites" : fs::path();
+    fs::path content = vktest::sourceContentFolder();
+    return content.empty() ? fs::path() : content / "sprites";
 }
 
 bool isLowerSnakeCase(const std::string& name) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Content.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -44,7 +46,7 @@ float maxAbs(const vs::Audio& a, double from, double to) {
 }
 
 std::filesystem::path soundsDir() {
-  if (const char* content = std::getenv("VORNIK_CONTENT")) return std::filesystem::path(content) / "sounds";
+  if (auto content = vktest::sourceContentFolder(); !content.empty()) return content / "sounds";
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "sounds";
 }
 

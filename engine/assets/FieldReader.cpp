@@ -21,12 +21,13 @@ void FieldReader::failMessage(const std::string& message) {
 }
 
 void FieldReader::defer(std::function<void(const Resolver&)> resolve) {
-    deferred_.push_back({objectPath_, field_, resolver_, std::move(resolve)});
+    deferred_.push_back({file_, objectPath_, field_, resolver_, std::move(resolve)});
 }
 
 void FieldReader::resolveDeferred() {
     for (Deferred& d : deferred_) {
         if (!ok()) return;
+        file_ = d.file;
         setPlace(d.objectPath, d.field);
         d.resolve(d.resolver);
     }

@@ -14,6 +14,9 @@ class GameObject;
 /// references that can only be resolved once every object of the file exists.
 class FieldReader {
 public:
+    /// Object paths resolve against this root ("" = the scene's roots), set per prefab instance.
+    using Resolver = std::function<GameObject*(const std::string& path)>;
+
     explicit FieldReader(std::string file) : file_(std::move(file)) {}
 
     void setPlace(std::string objectPath, std::string field) {
@@ -28,9 +31,10 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& file() const { return file_; }
+    /// Errors from here on name `file` (while reading a prefab's own contents).
+    void setFile(std::string file) { file_ = std::move(file); }
+    const Resolver& resolver() const { return resolver_; }
 
-    /// Object paths resolve against this root ("" = the scene's roots), set per prefab instance.
-    using Resolver = std::function<GameObject*(const std::string& path)>;
     void setResolver(Resolver r) { resolver_ = std::move(r); }
     /// Runs `resolve` after every object exists; it receives the lookup for paths.
     void defer(std::function<void(const Resolver&)> resolve);
@@ -38,7 +42,7 @@ public:
 
 private:
     struct Deferred {
-        std::string objectPath, field;
+        std::string file, objectPath, field;
         Resolver resolver;
         std::function<void(const Resolver&)> resolve;
     };

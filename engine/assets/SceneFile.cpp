@@ -87,30 +87,26 @@ private:
             reader_.failMessage(error);
             return nullptr;
         }
-        // The prefab's own references resolve inside the instance; "/path" reaches the scene.
-        std::string outerFile = reader_.file();
-        FieldReader::Resolver outer = [this](const std::string& path) { return sceneLookup(path); };
-        GameObject* root = nullptr;
-        FieldReader::Resolver inner = [&root, outer](const std::string& path) -> GameObject* {
-            if (!path.empty() && path.front() == '/') return outer(path.substr(1));
+        // The prefab's own references resolve inside the instance ("/path" reaches the scene),
+        // at the end of the whole file, when every object of the scene exists.
+        auto instanceRoot = std::make_shared<Ref<GameObject>>();
+        FieldReader::Resolver outer = reader_.resolver();
+        FieldReader::Resolver inner = [instanceRoot, outer](const std::string& path) -> GameObject* {
+            if (!path.empty() && path.front() == '/') return outer(path);  // up to the scene
+            GameObject* root = instanceRoot->get();
+            if (!root) return nullptr;
             if (path.empty() || path == ".") return root;
             Transform* t = root->transform().find(path);
             return t ? &t->gameObject() : nullptr;
         };
-        FieldReader prefabReader(prefab->file);
-        std::swap(reader_, prefabReader);
+        std::string outerFile = reader_.file();
+        reader_.setFile(prefab->file + " (prefab \"" + name.get<std::string>() + "\" in " + outerFile + ")");
         reader_.setResolver(inner);
-        root = buildObject(prefab->root, parent, parentPath, depth + 1);
-        // Resolve the prefab's references now, while `root` is in scope.
-        reader_.resolveDeferred();
-        std::string prefabError = reader_.error();
-        std::swap(reader_, prefabReader);
-        if (!prefabError.empty()) {
-            reader_.failMessage("in prefab \"" + name.get<std::string>() + "\": " + prefabError);
-            return root;
-        }
-        if (!root) return nullptr;
+        GameObject* root = buildObject(prefab->root, parent, parentPath, depth + 1);
+        *instanceRoot = root;
+        reader_.setFile(outerFile);
         reader_.setResolver(outer);
+        if (!root || !reader_.ok()) return root;
         std::string path = joinPath(parentPath, root->name);
         apply(j, *root, path, depth, /*existing=*/true);
         if (auto set = j.find("set"); set != j.end()) applyOverrides(*set, *root, path, depth);

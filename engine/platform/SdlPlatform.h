@@ -1,0 +1,67 @@
+#pragma once
+// The desktop platform: an SDL window and renderer, the event pump, real frame time and pacing.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace vk {
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform() = default;
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    /// Opens a resizable window of the options' size and its renderer (accelerated if possible,
+    /// software otherwise). Without a display it fails with a message that suggests --headless.
+    bool open(const Options& options, std::string& error) override;
+    /// Pumps the events (quit, resize, F11 and Alt+Enter) and hands each to the event handlers;
+    /// returns the real seconds since the previous frame began.
+    double beginFrame() override;
+    /// Presents the frame; holds the loop to 60 frames a second when vsync does not.
+    void endFrame() override;
+    bool closeRequested() const override { return closeRequested_; }
+    bool isHeadless() const override { return false; }
+
+    /// Every event the pump reads is handed to these, in the order they were added.
+    void addEventHandler(std::function<void(const SDL_Event&)> handler);
+    /// Full screen on the desktop's own resolution, or back to the window.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return fullScreen_; }
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    /// The renderer's driver name ("opengl", "software", ...).
+    std::string rendererName() const;
+    /// True once the frame cap paces the loop (no vsync, or vsync that does not wait).
+    bool frameCapped() const { return capFrames_; }
+
+private:
+    bool createRenderer(std::string& error);
+    void handle(const SDL_Event& event);
+    void gameAsksFullScreen(bool on);
+    void pace();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    bool closeRequested_ = false;
+    bool fullScreen_ = false;
+    bool playerChoseScreen_ = false;  ///< after F11 or Alt+Enter the player's choice wins over the game's requests
+    bool capFrames_ = false;
+    std::uint64_t lastBegin_ = 0;     ///< performance counter at the previous beginFrame
+    std::uint64_t lastPresent_ = 0;   ///< performance counter after the previous present
+    int measuredFrames_ = 0;          ///< presents timed so far to see whether vsync waits
+    double measuredSeconds_ = 0;
+    std::vector<std::function<void(const SDL_Event&)>> handlers_;
+};
+
+}  // namespace vk

@@ -1,0 +1,19 @@
+#pragma once
+// Case-insensitive comparison for control paths, names and groups, which ignore case.
+#include <string_view>
+
+namespace vk {
+
+/// True when `a` and `b` are equal ignoring ASCII case.
+inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace vk

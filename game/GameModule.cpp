@@ -1,10 +1,61 @@
 #include "game/GameModule.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Trace.h"
 #include "engine/platform/Options.h"
+#include "game/GameScriptCommands.h"
+#include "game/achievements/AchievementRecorder.h"
+#include "game/menus/Menu_Pause.h"
+#include "game/menus/SaveSystem1.h"
+#include "game/player/PlayerController.h"
+#include "game/run/DeathCount.h"
+#include "game/run/GlobalVar.h"
+#include "game/run/Menu_Restart.h"
 
 namespace game {
+namespace {
 
-bool setup(vk::Engine&, const vk::Options&, std::string&) { return true; }
+void traceRunState(nlohmann::ordered_json& s) {
+    s["level"] = GlobalVar::level;
+    s["r"] = GlobalVar::r;
+    s["Deviants"] = GlobalVar::Deviants;
+    s["E"] = GlobalVar::E;
+    s["enterMode"] = GlobalVar::enterMode;
+    s["possessDoll"] = GlobalVar::possessDoll;
+    s["possessInsecticide"] = GlobalVar::possessInsecticide;
+    s["rd"] = AchievementRecorder::rd;
+    s["secrets"] = AchievementRecorder::secrets;
+    s["death"] = DeathCount::death;
+    s["gameover"] = Menu_Restart::gameover;
+    s["ifPaused"] = Menu_Pause::ifPaused;
+    if (PlayerController* p = PlayerController::instance.get()) {
+        vk::Vec3 at = p->transform().position();
+        s["player"] = {{"x", at.x}, {"y", at.y}, {"live", p->live}};
+    } else {
+        s["player"] = nullptr;
+    }
+}
+
+void applyOptions(const vk::Options& o) {
+    if (o.floor) GlobalVar::level = *o.floor;
+    if (o.deviant) {
+        GlobalVar::r = *o.deviant;
+        GlobalVar::Deviants[static_cast<std::size_t>(GlobalVar::level - 1)] = *o.deviant;
+    }
+    if (o.language) GlobalVar::languageMode = *o.language;
+    if (o.noSave)
+        SaveSystem1::useFolder(std::nullopt);
+    else if (!o.saveDir.empty())
+        SaveSystem1::useFolder(std::filesystem::path(o.saveDir));
+}
+
+}  // namespace
+
+bool setup(vk::Engine&, const vk::Options& options, std::string&) {
+    applyOptions(options);
+    vk::Trace::addStateFields(traceRunState);
+    defineScriptCommands();
+    return true;
+}
 
 }  // namespace game

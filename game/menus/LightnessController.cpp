@@ -1,0 +1,10 @@
+#include "game/menus/LightnessController.h"
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/GameObject.h"
+
+void LightnessController::Start() { vk::dontDestroyOnLoad(&gameObject()); }
+
+namespace {
+const bool registered = vk::registerComponent<LightnessController>("LightnessController");
+}

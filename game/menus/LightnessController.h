@@ -1,0 +1,9 @@
+#pragma once
+// Holds the brightness setting; its object lives across scene loads.
+#include "engine/core/Behaviour.h"
+
+class LightnessController : public vk::Behaviour {
+public:
+    static inline float brightness = 0.0f;  ///< changed in steps of 0.2 by the brightness buttons
+    void Start() override;
+};

@@ -1,0 +1,26 @@
+#include "game/player/CameraFollow.h"
+
+#include <algorithm>
+
+#include "engine/assets/FieldCodec.h"
+
+vk::Vec3 CameraFollow::step(vk::Vec3 camera, vk::Vec3 goal, vk::Vec2 minPos, vk::Vec2 maxPos, float smoothing) {
+    vk::Vec3 d = goal - camera;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return camera;
+    // Limits given the wrong way round still clamp instead of asserting inside std::clamp.
+    goal.x = std::clamp(goal.x, std::min(minPos.x, maxPos.x), std::max(minPos.x, maxPos.x));
+    goal.y = std::clamp(goal.y, std::min(minPos.y, maxPos.y), std::max(minPos.y, maxPos.y));
+    return camera + (goal - camera) * vk::clamp01(smoothing);
+}
+
+void CameraFollow::LateUpdate() {
+    if (!target) return;
+    transform().setPosition(step(transform().position(), target->position(), minPosition, maxPosition, smoothing));
+}
+
+namespace {
+const bool registered = vk::registerComponent<CameraFollow>("CameraFollow", [](vk::TypeBuilder<CameraFollow>& t) {
+    t.field("target", &CameraFollow::target).field("smoothing", &CameraFollow::smoothing);
+    t.field("minPosition", &CameraFollow::minPosition).field("maxPosition", &CameraFollow::maxPosition);
+});
+}  // namespace

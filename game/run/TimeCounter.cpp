@@ -1,0 +1,43 @@
+#include "game/run/TimeCounter.h"
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/achievements/AchievementRecorder.h"
+
+void TimeCounter::Record() {
+    if (timer <= kFastRun) earnSecret(4);
+}
+
+void TimeCounter::DestroyTimer() {
+    unique = true;
+    timer = 0;
+    vk::destroy(vk::GameObject::find("TimeCounter"));
+}
+
+void TimeCounter::Start() {
+    if (!unique) {
+        setEnabled(false);  // the run's own timer counts this frame; this copy must not
+        vk::destroy(&gameObject());
+        return;
+    }
+    unique = false;
+    vk::dontDestroyOnLoad(&gameObject());
+}
+
+void TimeCounter::Update() { timer += vk::Time::deltaTime(); }
+
+void MinCounter::Update() {
+    timer += vk::Time::deltaTime();
+    if (timer >= kTenMinutes) earnSecret(3);
+}
+
+namespace {
+const bool registered = [] {
+    vk::registerComponent<TimeCounter>("TimeCounter");
+    vk::registerComponent<MinCounter>("MinCounter", [](vk::TypeBuilder<MinCounter>& t) {
+        t.field("timer", &MinCounter::timer);
+    });
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The real game, headless, on the real content: the engine with every subsystem, the game's
+// start-up, and scenes loaded the way the executable loads them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Project.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Options.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Subsystems.h"
+#include "game/GameModule.h"
+#include "support/EngineFixture.h"
+
+namespace vktest {
+
+class GameFixture : public ::testing::Test {
+protected:
+    GameFixture() {
+        resetEngineStatics();
+        options.headless = true;
+        options.noSave = true;
+        std::string error;
+        EXPECT_TRUE(vk::Project::load(engine.scenes(), error)) << error;
+        vk::installSubsystems(engine, platform, options);
+        EXPECT_TRUE(game::setup(engine, options, error)) << error;
+    }
+
+    /// Loads the build's first scene, then `name`, as `--scene name` does.
+    void start(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(engine.loadScene(engine.scenes().buildList().front(), error)) << error;
+        if (name != engine.scenes().buildList().front()) {
+            ASSERT_TRUE(engine.loadScene(name, error)) << error;
+        }
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    vk::InputSystem& input() { return *engine.get<vk::InputSystem>(); }
+    const std::string& scene() const { return vk::SceneManager::activeSceneName(); }
+
+    vk::Options options;
+    vk::HeadlessPlatform platform;
+    vk::Engine engine;
+};
+
+}  // namespace vktest

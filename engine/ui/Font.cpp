@@ -1,0 +1,93 @@
+#include "engine/ui/Font.h"
+
+#include <cstdlib>
+
+#include <fontconfig/fontconfig.h>
+#include <nlohmann/json.hpp>
+
+namespace vk {
+
+std::optional<FontFace> findInstalledFont(std::string_view family, int pixelSize) {
+    static const bool initialised = FcInit();
+    if (!initialised || family.empty()) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_PIXEL_SIZE, FC_SCALABLE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern, wanted);
+    std::optional<FontFace> best;
+    double bestDistance = 1e9;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcPattern* f = fonts->fonts[i];
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch) continue;
+        FontFace face{reinterpret_cast<const char*>(file)};
+        FcPatternGetInteger(f, FC_INDEX, 0, &face.index);
+        FcBool scalable = FcFalse;
+        FcPatternGetBool(f, FC_SCALABLE, 0, &scalable);
+        double size = 0;
+        double distance = 0;
+        if (!scalable && FcPatternGetDouble(f, FC_PIXEL_SIZE, 0, &size) == FcResultMatch) {
+            face.pixelSize = static_cast<int>(size + 0.5);
+            distance = std::abs(size - pixelSize);
+        }
+        // Equal distances: the lower face index (a collection's main face) wins.
+        if (!best || distance < bestDistance || (distance == bestDistance && face.index < best->index)) {
+            best = face;
+            bestDistance = distance;
+        }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
+    return best;
+}
+
+void Font::resolve() const {
+    if (resolved_) return;
+    resolved_ = true;
+    face_ = findInstalledFont(family, pixelSize);
+    fallback_ = findInstalledFont(fallbackFamily, pixelSize);
+}
+
+const std::optional<FontFace>& Font::face() const {
+    resolve();
+    return face_;
+}
+
+const std::optional<FontFace>& Font::fallbackFace() const {
+    resolve();
+    return fallback_;
+}
+
+std::shared_ptr<Font> AssetTraits<Font>::load(const std::filesystem::path& file, std::string_view name,
+                                              std::string& error) {
+    using json = nlohmann::json;
+    bool ok = false;
+    json doc = json::parse(Resources::readText(file, &ok), nullptr, false);
+    std::string where = file.filename().string() + ": ";
+    if (!ok || doc.is_discarded() || !doc.is_object()) {
+        error = where + "not a JSON object";
+        return nullptr;
+    }
+    auto font = std::make_shared<Font>();
+    font->name = std::string(name);
+    for (auto& [key, value] : doc.items()) {
+        if (key == "family" && value.is_string()) font->family = value.get<std::string>();
+        else if (key == "fallbackFamily" && value.is_string()) font->fallbackFamily = value.get<std::string>();
+        else if (key == "pixelSize" && value.is_number_integer() && value.get<int>() > 0) font->pixelSize = value.get<int>();
+        else {
+            bool known = key == "family" || key == "fallbackFamily" || key == "pixelSize";
+            error = where + "field \"" + key + "\": " +
+                    (known ? (key == "pixelSize" ? "expected a whole number above 0" : "expected a text")
+                           : "unknown (expected family, pixelSize or fallbackFamily)");
+            return nullptr;
+        }
+    }
+    if (font->family.empty()) {
+        error = where + "field \"family\": missing";
+        return nullptr;
+    }
+    return font;
+}
+
+}  // namespace vk

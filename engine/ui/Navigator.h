@@ -1,0 +1,34 @@
+#pragma once
+// Keyboard and gamepad navigation of the selection: moves with repeat, submit and cancel.
+#include "engine/core/Math.h"
+#include "engine/ui/Navigation.h"
+
+namespace vk {
+
+/// What menu navigation reads each interface step: a direction (arrows, d-pad, left stick,
+/// y up) and whether submit and cancel are held.
+struct NavigationInput {
+    Vec2 move;            ///< -1..1 on each axis, y up
+    bool submit = false;  ///< held
+    bool cancel = false;  ///< held
+};
+
+/// A held direction moves the selection at once, again after kRepeatDelay, then every
+/// kRepeatInterval, in unscaled time so menus work while the game is paused. Submit and cancel
+/// act when they go from released to held.
+class Navigator {
+public:
+    static constexpr double kRepeatDelay = 0.5;     ///< seconds from a press to its first repeat
+    static constexpr double kRepeatInterval = 0.1;  ///< seconds between later repeats
+
+    /// Reads one step of input at real time `now` and acts on the current event system.
+    void step(const NavigationInput& input, double now);
+
+private:
+    void move(MoveDirection direction);
+    MoveDirection held_ = MoveDirection::None;
+    double nextMoveAt_ = 0;
+    bool submitHeld_ = false, cancelHeld_ = false;
+};
+
+}  // namespace vk

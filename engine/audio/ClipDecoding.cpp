@@ -72,14 +72,14 @@ bool pageAt(std::string_view bytes, std::size_t at, std::size_t& body, std::size
 }  // namespace
 
 bool decodeWav(std::string_view bytes, std::vector<std::int16_t>& samples, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(readerOf(bytes), 1, &spec, &data, &length)) {
+    if (!SDL_LoadWAV_RW(readerOf(bytes), 1, &format, &data, &length)) {
         error = std::string("not a WAV file SDL can read: ") + SDL_GetError();
         return false;
     }
-    bool ok = convert(spec, data, length, samples, error);
+    bool ok = convert(format, data, length, samples, error);
     SDL_FreeWAV(data);
     return ok;
 }

@@ -20,12 +20,23 @@ namespace {
 
 /// Menus navigate with the arrows, the d-pad and the left stick; Enter, Space and the south
 /// button submit; Escape and the east button cancel.
+/// A key pressed and released within one frame (a quick tap) still counts as held for it.
 NavigationInput readNavigation(const InputSystem& input) {
+    auto held = [&input](std::initializer_list<const char*> paths) {
+        for (const char* p : paths)
+            if (input.isPressed(p) || input.wasPressedThisFrame(p)) return true;
+        return false;
+    };
     NavigationInput n;
     n.move = input.navigationDirection();
-    n.submit = input.isPressed("<Keyboard>/enter") || input.isPressed("<Keyboard>/space") ||
-               input.isPressed("<Gamepad>/buttonSouth");
-    n.cancel = input.isPressed("<Keyboard>/escape") || input.isPressed("<Gamepad>/buttonEast");
+    if (n.move.x == 0 && n.move.y == 0) {
+        n.move.x = float(held({"<Keyboard>/rightArrow", "<Gamepad>/dpad/right"})) -
+                   float(held({"<Keyboard>/leftArrow", "<Gamepad>/dpad/left"}));
+        n.move.y = float(held({"<Keyboard>/upArrow", "<Gamepad>/dpad/up"})) -
+                   float(held({"<Keyboard>/downArrow", "<Gamepad>/dpad/down"}));
+    }
+    n.submit = held({"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
+    n.cancel = held({"<Keyboard>/escape", "<Gamepad>/buttonEast"});
     return n;
 }
 

@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""Lays out the corridor: writes the scenes Scene0 (every floor), Scene5 (the dark corridor of
+id 17) and Scene3 (behind the false exit), and the prefabs they share (Player, FloorUI, Door,
+Lamp, Prompt). The corridor runs from x = -22 to 22; positions follow docs/corridor.md.
+
+Usage: tools/scene-layout/corridor.py [CONTENT_FOLDER]   (default: the repository's content/)
+"""
+import json, sys, os
+ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
+
+def sprite(name, layer="Default", order=0, **kw):
+    c = {"type": "SpriteRenderer", "sprite": name, "sortingLayer": layer, "sortingOrder": order}
+    c.update(kw); return c
+
+def obj(name, pos=None, comps=None, children=None, **kw):
+    o = {"name": name}
+    if pos is not None: o["position"] = pos
+    o.update(kw)
+    if comps: o["components"] = comps
+    if children: o["children"] = children
+    return o
+
+def trigger(w, h, ox=0.0, oy=None):
+    return {"type": "BoxCollider2D", "isTrigger": True, "size": [w, h], "offset": [ox, h / 2 if oy is None else oy]}
+
+def prompt(y):
+    return {"prefab": "Prompt", "name": "E", "position": [0, y]}
+
+def write(path, data):
+    with open(os.path.join(ROOT, path), "w") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
+
+# ---------------------------------------------------------------- prefabs
+write("prefabs/Prompt.prefab.json", obj("E", comps=[
+    sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
+
+write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[sprite("ceiling_lamp/on", "Props", 5)], children=[
+    obj("Pool", [0, -1.2], comps=[{"type": "Light2D", "kind": "Cone", "color": "#e8f2e2", "intensity": 1.05,
+                                  "radius": 8.0, "softness": 0.6, "angle": 58, "direction": 270}]),
+    obj("Glow", [0, -1.1], comps=[{"type": "Light2D", "kind": "Point", "color": "#dfe9dc", "intensity": 0.55,
+                                  "radius": 1.6, "softness": 0.8}])]))
+
+write("prefabs/Door.prefab.json", obj("Door", comps=[sprite("door/closed", "Default", 2)], children=[
+    obj("Plate", [0, 2.45], comps=[sprite("door_number/n1", "Default", 3)])]))
+
+write("prefabs/Player.prefab.json", obj("player", tag="Player", layer="Player", comps=[
+    sprite("player/idle0", "Characters", 10),
+    {"type": "Animator", "controller": "player"},
+    {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 3, "fixedRotation": True},
+    {"type": "BoxCollider2D", "size": [0.55, 1.7], "offset": [0, 0.85], "friction": 0},
+    {"type": "AudioSource", "volume": 0.3},
+    {"type": "PlayerController", "moveSpeed": 2.6, "runSpeed": 5.0, "attackCD": 0,
+     "InteractBtn": "/Canvas/Buttons/Interact", "AttackBtn": "/Canvas/Buttons/Attack", "canvas": "/Canvas"},
+    {"type": "PlayerSound", "footstep1": "Footstep1", "footstep2": "Footstep2"},
+    {"type": "HandleDetect"}]))
+
+def touch_button(name, sprite_name, anchor, pos, down, up=None):
+    comps = [{"type": "UiRect", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
+              "anchoredPosition": pos, "sizeDelta": [150, 150]},
+             {"type": "Image", "sprite": sprite_name + "/normal", "color": "#ffffffb0"}]
+    bind = {"type": "PointerBindings",
+            "pointerDown": [{"target": "/player", "component": "PlayerController", "operation": down}]}
+    if up: bind["pointerUp"] = [{"target": "/player", "component": "PlayerController", "operation": up}]
+    comps.append(bind)
+    return obj(name, comps=comps)
+
+write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
+    {"type": "Canvas", "sortingOrder": 10, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
+    children=[obj("Buttons", comps=[{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1]}], children=[
+        touch_button("Left", "button_left", [0, 0], [150, 150], "OnClickLeftDown", "OnGetLeftUp"),
+        touch_button("Right", "button_right", [0, 0], [330, 150], "OnClickRightDown", "OnGetRightUp"),
+        touch_button("Run", "button_run", [0, 0], [240, 330], "OnClickShiftDown", "OnGetShiftUp"),
+        touch_button("Interact", "button_interact", [1, 0], [-170, 150], "OnClickInteractDown"),
+        touch_button("Attack", "button_attack", [1, 0], [-350, 150], "OnClickAttackDown"),
+        touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")])]))
+
+# ---------------------------------------------------------------- the corridor
+L, R = -22, 22
+shell = []
+for i, x in enumerate(range(L - 12, R + 12, 2)):
+    frame = "stained" if i in (6, 17) else "cracked" if i == 12 else "plain"
+    shell += [obj(f"Wall{i}", [x, 0], comps=[sprite(f"wall/{frame}", "Background", 0)]),
+              obj(f"Baseboard{i}", [x, 0], comps=[sprite("baseboard", "Background", 1)]),
+              obj(f"Floor{i}", [x, 0], comps=[sprite("floor", "Background", 2)]),
+              obj(f"Ceiling{i}", [x, 8], comps=[sprite("ceiling", "Background", 2)])]
+shell += [
+    obj("Ground", [0, -0.5], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [48, 1], "friction": 0}]),
+    obj("LeftWall", [L - 0.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}]),
+    obj("RightWall", [R + 0.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}])]
+
+lamps = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8]} for i, x in enumerate(range(-20, 21, 5))]
+
+def stairs(kind, cls, x, frame, sign, sign_frame, sign_selector=None):
+    sign_comps = [sprite(f"{sign}/{sign_frame}", "Props", 4)]
+    if sign_selector: sign_comps.append({"type": sign_selector})
+    return obj(kind, [x, 0], comps=[sprite(f"stairs_{'up' if cls == 'upstair' else 'down'}/{frame}", "Background", 3),
+                                   trigger(3.4, 3.0, -0.5 if cls == "upstair" else 0.5), {"type": cls, "E": f"{kind}/E"}],
+               children=[prompt(3.4), obj("UpSign" if cls == "upstair" else "DownSign", [0, 4.2], comps=sign_comps)])
+
+def door(name, x, number, plate_selector=None):
+    d = {"prefab": "Door", "name": name, "position": [x, 0],
+         "set": {"Plate": {"components": [sprite(f"door_number/n{number}", "Default", 3)]}}}
+    if plate_selector:
+        d["set"]["Plate"]["components"].append({"type": plate_selector})
+    return d
+
+markers = [obj(n, [x, 0]) for n, x in [("BirthPoint", -17), ("falseDownstair", -17), ("BirthPoint2", 8),
+                                         ("falseWcM", 8), ("falseWcW", 5), ("BirthPoint3", 16), ("falseUpstair", 18)]]
+markers.append(obj("BirthPoint1", [5, 0], comps=[{"type": "BirthPoint1", "Birthpoint2": "Markers/BirthPoint2"}]))
+
+labels_children, label_comps = [], []
+for n in range(1, 14):
+    kids = [obj(f"{n}F", [0, 1.6], comps=[sprite(f"floorplate/f{n}", "Props", 3)])]
+    if n == 1:
+        kids.append(obj("Exitdoor", [32, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(1.6, 2.6),
+                                                   {"type": "Exitdoor", "E": "FloorLabels/Floor1/Exitdoor/E",
+                                                    "flashColor": "#ffffffe0"}],
+                        children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])]))
+    labels_children.append(obj(f"Floor{n}", children=kids))
+    label_comps.append({"type": f"f{n}", "label": f"FloorLabels/Floor{n}"})
+floor_labels = obj("FloorLabels", [-14, 0], comps=label_comps, children=labels_children)
+
+props = [
+    obj("Painting", [-12.7, 1.3], comps=[sprite("painting", "Default", 1), {"type": "a31"}]),
+    door("Door1", -11, 1),
+    obj("Board", [-8.5, 1.2], comps=[sprite("notice_board/normal", "Default", 1)]),
+    obj("Plant", [-7.2, 0], comps=[sprite("plant", "Props", 2)]),
+    door("Door2", -5, 2, "a43"),
+    obj("Booth", [-1, 0], comps=[sprite("guard_booth/back", "Props", 0)], children=[
+        obj("c-guard", [0.1, 0.05], tag="guard", comps=[sprite("guard/read0", "Characters", 1)]),
+        obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
+    obj("Elevator", [2, 0], comps=[sprite("elevator/closed", "Default", 2)], children=[
+        obj("Indicator", [0, 2.9], comps=[sprite("elevator_indicator/idle", "Default", 3)])]),
+    obj("Wcm", [5, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
+        obj("SignMen", [0, 2.55], comps=[sprite("sign_wc_men", "Default", 3)])]),
+    obj("Wcw", [8, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
+        obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}])]),
+    obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2)]),
+    obj("Extinguisher", [12.0, 0.35], comps=[sprite("fire_extinguisher", "Props", 2), {"type": "a37"}]),
+    door("Door3", 13, 3),
+    obj("Bench", [14.6, 0], comps=[sprite("bench", "Props", 1), {"type": "a20_1"}]),
+    door("Door4", 16, 4),
+]
+
+show_ids = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 33, 35, 36, 38, 39, 40, 41, 42]
+deviant_contents = {
+    42: [obj("FalseExit", [18, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(1.6, 2.6),
+                                         {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
+             children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])])],
+}
+deviants = obj("Deviants", children=[obj(f"a{i}", comps=[{"type": f"a{i}"}], children=deviant_contents.get(i))
+                                     for i in show_ids])
+
+def corridor(ambient, lamp_frame, lamp_intensity):
+  lamps_here = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8],
+                 "components": [sprite(f"ceiling_lamp/{lamp_frame}", "Props", 5)],
+                 "set": {"Pool": {"components": [{"type": "Light2D", "intensity": lamp_intensity}]}}}
+                for i, x in enumerate(range(-20, 21, 5))]
+  return {"objects": [
+    obj("Main Camera", [-13.1, 4, -10], tag="MainCamera", comps=[
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-13.1, 4],
+         "maxPosition": [13.1, 4]}]),
+    obj("Lighting", comps=[{"type": "SceneLighting", "ambient": ambient, "vignette": 0.5, "grain": 0.05}]),
+    obj("GlobalVar", comps=[{"type": "GlobalVar"}, {"type": "DeathCount"}]),
+    obj("TimeCounter", comps=[{"type": "TimeCounter"}]),
+    obj("MinCounter", comps=[{"type": "MinCounter"}]),
+    obj("Corridor", children=shell),
+    obj("Lamps", children=lamps_here),
+    stairs("upstair", "upstair", -20, "left", "sign_up", "left", "a11_"),
+    stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
+    floor_labels,
+    obj("Props", children=props),
+    deviants,
+    obj("Markers", children=markers),
+    {"prefab": "Player", "position": [-17, 0]},
+    {"prefab": "FloorUI"},
+    obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
+]}
+write("scenes/Scene0.scene.json", corridor("#0e1114", "on", 1.05))
+# The dark corridor of id 17: the same corridor, its lamps dimmed and the dark deeper.
+write("scenes/Scene5.scene.json", corridor("#050607", "dim", 0.35))
+
+# Behind the false exit: a black stairwell, lit by one weak bulb.
+write("scenes/Scene3.scene.json", {"objects": [
+    obj("Main Camera", [0, 4, -10], tag="MainCamera", comps=[
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-3, 4], "maxPosition": [3, 4]}]),
+    obj("Lighting", comps=[{"type": "SceneLighting", "ambient": "#0b0b0d", "vignette": 0.65, "grain": 0.08}]),
+    obj("GlobalVar", comps=[{"type": "GlobalVar"}, {"type": "DeathCount"}]),
+    obj("TimeCounter", comps=[{"type": "TimeCounter"}]),
+    obj("Stairwell", children=[obj(f"Wall{i}", [x, 0], comps=[sprite("wall/cracked" if i % 3 == 1 else "wall/plain", "Background", 0,
+                                                                     color="#5a5f62")]) for i, x in enumerate(range(-16, 16, 2))] +
+        [obj(f"Floor{i}", [x, 0], comps=[sprite("floor", "Background", 2, color="#5a5f62")]) for i, x in enumerate(range(-16, 16, 2))] + [
+        obj("Ground", [0, -0.5], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [32, 1], "friction": 0}]),
+        obj("LeftWall", [-8.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}]),
+        obj("RightWall", [8.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}])]),
+    obj("Bulb", [3, 6.0], comps=[{"type": "Light2D", "kind": "Point", "color": "#c9b98f", "intensity": 1.3,
+                                   "radius": 6.0, "softness": 0.8}]),
+    stairs("upstair", "upstair", -6, "left", "sign_up", "left"),
+    obj("Markers", children=[obj(n, [x, 0]) for n, x in [("BirthPoint", 5), ("BirthPoint1", 5), ("BirthPoint2", 5),
+                                                            ("BirthPoint3", 5), ("falseUpstair", -6)]]),
+    {"prefab": "Player", "position": [5, 0]},
+    {"prefab": "FloorUI"},
+    obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
+]})
+print("ok")

@@ -26,6 +26,16 @@ def trigger(w, h, ox=0.0, oy=None):
 def prompt(y):
     return {"prefab": "Prompt", "name": "E", "position": [0, y]}
 
+def optional_prefabs(*names):
+    """Instances of the named prefabs that exist: parts of the floor made in their own files."""
+    found = []
+    for n in names:
+        for folder, _, files in os.walk(os.path.join(ROOT, "prefabs")):
+            if f"{n}.prefab.json" in files:
+                found.append({"prefab": n})
+                break
+    return found
+
 def write(path, data):
     with open(os.path.join(ROOT, path), "w") as f:
         json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
@@ -52,7 +62,7 @@ write("prefabs/Player.prefab.json", obj("player", tag="Player", layer="Player", 
     {"type": "PlayerController", "moveSpeed": 2.6, "runSpeed": 5.0, "attackCD": 0,
      "InteractBtn": "/Canvas/Buttons/Interact", "AttackBtn": "/Canvas/Buttons/Attack", "canvas": "/Canvas"},
     {"type": "PlayerSound", "footstep1": "Footstep1", "footstep2": "Footstep2"},
-    {"type": "HandleDetect"}]))
+    {"type": "HandleDetect"}], children=optional_prefabs("PlayerAttack", "InsecticideButton") or None))
 
 def touch_button(name, sprite_name, anchor, pos, down, up=None):
     comps = [{"type": "UiRect", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
@@ -114,7 +124,8 @@ for n in range(1, 14):
     if n == 1:
         kids.append(obj("Exitdoor", [32, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(1.6, 2.6),
                                                    {"type": "Exitdoor", "E": "FloorLabels/Floor1/Exitdoor/E",
-                                                    "flashColor": "#ffffffe0"}],
+                                                    "flashColor": "#ffffffe0",
+                                                    **({"img": "Overlays/ExitFlash"} if optional_prefabs("Overlays") else {})}],
                         children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])]))
     labels_children.append(obj(f"Floor{n}", children=kids))
     label_comps.append({"type": f"f{n}", "label": f"FloorLabels/Floor{n}"})
@@ -148,7 +159,15 @@ deviant_contents = {
                                          {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
              children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])])],
 }
-deviants = obj("Deviants", children=[obj(f"a{i}", comps=[{"type": f"a{i}"}], children=deviant_contents.get(i))
+def deviant_children(i):
+    """The group's own objects, plus the deviant's prefab content/prefabs/deviants/DeviantNN when
+    it exists: a deviant's creatures and props live in their own file."""
+    kids = list(deviant_contents.get(i, []))
+    if os.path.exists(os.path.join(ROOT, "prefabs", "deviants", f"Deviant{i}.prefab.json")):
+        kids.append({"prefab": f"Deviant{i}"})
+    return kids or None
+
+deviants = obj("Deviants", children=[obj(f"a{i}", comps=[{"type": f"a{i}"}], children=deviant_children(i))
                                      for i in show_ids])
 
 def corridor(ambient, lamp_frame, lamp_intensity):
@@ -175,6 +194,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("Markers", children=markers),
     {"prefab": "Player", "position": [-17, 0]},
     {"prefab": "FloorUI"},
+    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]}
 write("scenes/Scene0.scene.json", corridor("#0e1114", "on", 1.05))
@@ -202,6 +222,7 @@ write("scenes/Scene3.scene.json", {"objects": [
                                                             ("BirthPoint3", 5), ("falseUpstair", -6)]]),
     {"prefab": "Player", "position": [5, 0]},
     {"prefab": "FloorUI"},
+    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]})
 print("ok")

@@ -127,6 +127,8 @@ for n in range(1, 14):
                                                     "flashColor": "#ffffffe0",
                                                     **({"img": "Overlays/ExitFlash"} if optional_prefabs("Overlays") else {})}],
                         children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])]))
+    if n == 13:
+        kids += [dict(p, position=[3.6, 1.4]) for p in optional_prefabs("HelpPoster")]
     labels_children.append(obj(f"Floor{n}", children=kids))
     label_comps.append({"type": f"f{n}", "label": f"FloorLabels/Floor{n}"})
 floor_labels = obj("FloorLabels", [-14, 0], comps=label_comps, children=labels_children)

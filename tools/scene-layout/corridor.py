@@ -95,16 +95,23 @@ for i, x in enumerate(range(L - 12, R + 12, 2)):
               obj(f"Ceiling{i}", [x, 8], comps=[sprite("ceiling", "Background", 2)])]
 shell += [
     obj("Ground", [0, -0.5], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [48, 1], "friction": 0}]),
-    obj("LeftWall", [L - 0.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}]),
-    obj("RightWall", [R + 0.5, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}])]
+    # The player stops at the back of the stairwells, inside their zones.
+    obj("LeftWall", [L + 0.2, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}]),
+    obj("RightWall", [R - 0.2, 4], layer="Ground", comps=[{"type": "BoxCollider2D", "size": [1, 10], "friction": 0}])]
 
 lamps = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8]} for i, x in enumerate(range(-20, 21, 5))]
+
+# Zones of things used at the right end stay apart by more than the player's width (0.55), so
+# one press never uses two of them: the moved up stairs (17.2), the exit doors (17.4), the down
+# stairs (20).
+STAIRS_ZONE = 2.0
+EXIT_ZONE = 1.4
 
 def stairs(kind, cls, x, frame, sign, sign_frame, sign_selector=None):
     sign_comps = [sprite(f"{sign}/{sign_frame}", "Props", 4)]
     if sign_selector: sign_comps.append({"type": sign_selector})
     return obj(kind, [x, 0], comps=[sprite(f"stairs_{'up' if cls == 'upstair' else 'down'}/{frame}", "Background", 3),
-                                   trigger(3.4, 3.0, -0.5 if cls == "upstair" else 0.5), {"type": cls, "E": f"{kind}/E"}],
+                                   trigger(STAIRS_ZONE, 3.0), {"type": cls, "E": f"{kind}/E"}],
                children=[prompt(3.4), obj("UpSign" if cls == "upstair" else "DownSign", [0, 4.2], comps=sign_comps)])
 
 def door(name, x, number, plate_selector=None):
@@ -115,14 +122,14 @@ def door(name, x, number, plate_selector=None):
     return d
 
 markers = [obj(n, [x, 0]) for n, x in [("BirthPoint", -17), ("falseDownstair", -17), ("BirthPoint2", 8),
-                                         ("falseWcM", 8), ("falseWcW", 5), ("BirthPoint3", 16), ("falseUpstair", 18)]]
+                                         ("falseWcM", 8), ("falseWcW", 5), ("BirthPoint3", 16), ("falseUpstair", 17.2)]]
 markers.append(obj("BirthPoint1", [5, 0], comps=[{"type": "BirthPoint1", "Birthpoint2": "Markers/BirthPoint2"}]))
 
 labels_children, label_comps = [], []
 for n in range(1, 14):
     kids = [obj(f"{n}F", [0, 1.6], comps=[sprite(f"floorplate/f{n}", "Props", 3)])]
     if n == 1:
-        kids.append(obj("Exitdoor", [32, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(1.6, 2.6),
+        kids.append(obj("Exitdoor", [31.4, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                                    {"type": "Exitdoor", "E": "FloorLabels/Floor1/Exitdoor/E",
                                                     "flashColor": "#ffffffe0",
                                                     **({"img": "Overlays/ExitFlash"} if optional_prefabs("Overlays") else {})}],
@@ -157,7 +164,7 @@ props = [
 
 show_ids = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 33, 35, 36, 38, 39, 40, 41, 42]
 deviant_contents = {
-    42: [obj("FalseExit", [18, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(1.6, 2.6),
+    42: [obj("FalseExit", [17.4, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                          {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
              children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])])],
 }

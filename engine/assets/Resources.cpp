@@ -26,8 +26,11 @@ void Resources::configure(const fs::path& executable) {
     }
     std::error_code ec;
     fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
-    for (const char* name : {"content", "content-generated"})
-        if (fs::is_directory(exeDir / name, ec)) roots.push_back(exeDir / name);
+    // Beside the executable (the build tree), then where an install put it relative to the
+    // executable (a prefix moved after installing), then the configured prefix.
+    for (const fs::path& dir : {exeDir / "content", exeDir / "content-generated",
+                                exeDir.parent_path() / "share" / "vornik" / "content"})
+        if (fs::is_directory(dir, ec)) roots.push_back(dir);
     if (fs::path installed = VORNIK_INSTALL_CONTENT; !installed.empty() && fs::is_directory(installed, ec))
         roots.push_back(installed);
     setRoots(std::move(roots));

@@ -37,8 +37,9 @@ private:
 
 class Resources {
 public:
-    /// Content roots in search order: the VORNIK_CONTENT setting (':'-separated), the folder
-    /// "content" next to the executable, then the install prefix.
+    /// Content roots in search order: the VORNIK_CONTENT setting (':'-separated), the folders
+    /// "content" and "content-generated" next to the executable, "../share/vornik/content"
+    /// from it, then the configured install prefix.
     static void configure(const std::filesystem::path& executable);
     static void setRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& roots();

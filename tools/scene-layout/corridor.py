@@ -164,9 +164,11 @@ props = [
 
 show_ids = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 33, 35, 36, 38, 39, 40, 41, 42]
 deviant_contents = {
-    42: [obj("FalseExit", [17.4, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
+    # Id 11: a bare, scratched wall where the "UP" sign hung.
+    11: [obj("WallScratches", [-20, 4.2], comps=[sprite("wall_scratches", "Props", 4)])],
+    42: [obj("FalseExit", [17.4, 0], comps=[sprite("exit_door_false/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                          {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
-             children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign/on", "Props", 4)])])],
+             children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign_false/on", "Props", 4)])])],
 }
 def deviant_children(i):
     """The group's own objects, plus the deviant's prefab content/prefabs/deviants/DeviantNN when

@@ -1,5 +1,6 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -83,10 +84,22 @@ void PlayerController::spawn() {
 }
 
 void PlayerController::FixedUpdate() {
-    if (!live) return;
+    if (!live) {
+        comeToRest();
+        return;
+    }
     move();
     face();
     attackCD -= vk::Time::fixedDeltaTime();
+}
+
+// The corridor's floor has no friction, so that walking by velocity is clean; a fallen player
+// would otherwise slide on at its last speed. It slows as it would on a real floor instead.
+void PlayerController::comeToRest() {
+    if (!myRigidbody) return;
+    vk::Vec2 v = myRigidbody->velocity();
+    float slowed = std::max(0.0f, std::fabs(v.x) - kRestDeceleration * vk::Time::fixedDeltaTime());
+    myRigidbody->setVelocity({std::copysign(slowed, v.x), v.y});
 }
 
 void PlayerController::move() {

@@ -38,6 +38,7 @@ public:
     static constexpr float kAttackCooldown = 0.7f;
     static constexpr int kPlaySortingOrder = 10;
     static constexpr int kMenuSortingOrder = -1;
+    static constexpr float kRestDeceleration = 12.0f;  ///< units/s², a fallen body on the floor
 
     /// Shows or hides the current player's on-screen interact button.
     static void showInteractButton(bool show);
@@ -76,6 +77,7 @@ private:
     void subscribeControls();
     void spawn();
     void move();
+    void comeToRest();
     void face();
     void die();
     vk::Routine restartAfter(double seconds);

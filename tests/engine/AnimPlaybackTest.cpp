@@ -414,14 +414,14 @@ TEST_F(AnimPlayback, PlayerControllerWalksRunsStepsAndDies) {
     EXPECT_EQ(spriteOf(a).rfind("player/idle", 0), 0u) << spriteOf(a);
 
     a.setBool("Move", true);
-    seconds(1.2);
+    seconds(1.6);  // two walk loops: four footfalls
     EXPECT_TRUE(a.isName("walk"));
     Calls steps = takeCalls();
     ASSERT_GE(steps.size(), 4u);
     for (std::size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], i % 2 ? "FootSound2" : "FootSound1");
 
     a.setBool("Run", true);
-    seconds(1.2);
+    seconds(1.2);  // two run loops
     EXPECT_TRUE(a.isName("run"));
     steps = takeCalls();
     ASSERT_GE(steps.size(), 4u);
@@ -460,7 +460,7 @@ TEST_F(AnimPlayback, PlayerDeathsReachTheirStatesAndCallRestartWhereNeeded) {
               {"type": "Animator", "controller": "player"}, {"type": "PlayerProbe"}]}]})");
         vk::Animator& a = *vk::GameObject::find(name)->getComponent<vk::Animator>();
         a.setBool("Move", true);  // dying while walking: the bool stays as it was
-        seconds(0.5);
+        seconds(0.6);  // between two footfalls
         takeCalls();
         c.kill(a);
         seconds(6);

@@ -1,0 +1,46 @@
+#pragma once
+// Runs the game binary as a player's tools would, and reads its trace.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+/// What a run printed (standard output and error, in order) and how it ended.
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // standard output and standard error, in order
+};
+
+inline RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
+    static int calls = 0;
+    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
+                        std::to_string(++calls) + ".txt";
+    std::ofstream(input) << stdinText;
+    std::string command = std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1";
+    RunResult r;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+    int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+inline std::vector<nlohmann::json> traceEvents(const std::string& out) {
+    std::vector<nlohmann::json> events;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        auto j = nlohmann::json::parse(out.substr(start, end - start), nullptr, false);
+        if (!j.is_discarded() && j.is_object()) events.push_back(j);
+        start = end + 1;
+    }
+    return events;
+}

@@ -32,6 +32,17 @@ bool OperationBinding::calls(std::string_view type, std::string_view op) const {
     return false;
 }
 
+std::string OperationBinding::fault() const {
+    GameObject* go = target.get();
+    if (!go) return "";  // a null target binds nothing
+    for (Behaviour* b : go->getComponents<Behaviour>()) {
+        if (!component.empty() && !isOfType(*b, component)) continue;
+        if (b->typeInfo() && b->typeInfo()->findOperation(operation)) return "";
+    }
+    std::string what = component.empty() ? "no behaviour with" : "no " + component + " with";
+    return "\"" + go->path() + "\" has " + what + " an operation \"" + operation + "\"";
+}
+
 void invokeAll(const std::vector<OperationBinding>& bindings) {
     // Copy first: a handler may change the list's owner (a scene load, a destroyed object).
     std::vector<OperationBinding> calls = bindings;

@@ -18,6 +18,8 @@ struct OperationBinding {
 
     /// Makes the call; a target that is gone or lacks the operation is skipped quietly.
     void invoke() const;
+    /// Why the call cannot be made on its target, or empty when it can (scene files check this).
+    std::string fault() const;
     /// True if this binding calls `operation` of a component of type `type` (its own, or the
     /// one the message reaches on the target).
     bool calls(std::string_view type, std::string_view operation) const;
@@ -42,6 +44,10 @@ struct FieldCodec<OperationBinding> {
         FieldCodec<Ref<GameObject>>::read(*target, out.target, r);
         if (component != j.end()) FieldCodec<std::string>::read(*component, out.component, r);
         out.operation = operation->get<std::string>();
+        // Runs after the target's own reference is resolved: a misspelt operation is a fault.
+        r.defer([&out, &r](const FieldReader::Resolver&) {
+            if (std::string why = out.fault(); !why.empty()) r.failMessage(why);
+        });
     }
 };
 

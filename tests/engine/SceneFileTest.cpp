@@ -93,6 +93,9 @@ TEST_F(SceneFiles, FaultsAreRefusedNamingFileObjectAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Spy", "enabled": 1}]}]})", {"Spy.enabled", "true or false"}},
         {R"({"objects": )", {"bad.scene.json", "not a JSON object"}},
         {R"({"things": []})", {"expected a list \"objects\""}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Spy"}, {"type": "PointerBindings",
+            "pointerClick": [{"target": "A", "component": "Spy", "operation": "Pong"}]}]}]})",
+         {"PointerBindings.pointerClick", "\"A\" has no Spy with an operation \"Pong\""}},
     };
     for (const Case& c : cases) {
         std::string error = buildError(c.json);

@@ -1,0 +1,9 @@
+#include "game/localisation/Language.h"
+
+#include "game/run/GlobalVar.h"
+
+namespace language {
+
+std::optional<Entry> current() { return entry(GlobalVar::languageMode); }
+
+}  // namespace language

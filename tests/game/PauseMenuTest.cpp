@@ -1,0 +1,239 @@
+// The pause menu in the corridor: the pause input toggles it and game time, interactions come
+// back a tenth of a second after resuming, notes and the restart menu hold the pause input, a
+// lost gamepad always pauses, and the panel's buttons lead to the main menu or out.
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/scenery/Kitty.h"
+#include "game/menus/Menu_Paper.h"
+#include "game/menus/Menu_PaperFalse.h"
+#include "game/menus/Menu_Pause.h"
+#include "game/player/HandleDetect.h"
+#include "game/player/PlayerController.h"
+#include "game/run/GlobalVar.h"
+#include "game/run/Menu_Restart.h"
+#include "game/run/TimeCounter.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr const char* kPauseKey = "<Keyboard>/p";
+constexpr int kPad = 1;
+
+class PauseMenu : public vktest::GameFixture {
+protected:
+    /// Floor 13, settled.
+    void enterCorridor() {
+        start("Scene0");
+        frames(3);
+    }
+    Menu_Pause& menu() {
+        vk::GameObject* root = vk::GameObject::find("PauseMenu");
+        EXPECT_NE(root, nullptr);
+        return *root->getComponent<Menu_Pause>();
+    }
+    bool panelShown() { return menu().pauseMenuUI->activeInHierarchy(); }
+    vk::GameObject* selected() {
+        vk::EventSystem* events = vk::EventSystem::current();
+        return events ? events->currentSelectedGameObject() : nullptr;
+    }
+    /// One press and its release a frame later.
+    void tap(const char* path) {
+        input().press(path);
+        frames(1);
+        input().release(path);
+        frames(1);
+    }
+    void plugPad() {
+        input().connectGamepad(kPad);
+        frames(2);
+    }
+    void unplugPad() {
+        input().disconnectGamepad(kPad);
+        frames(2);
+    }
+};
+
+TEST_F(PauseMenu, PauseInputFreezesTimeAndResumeReopensInteractionsATenthOfASecondLater) {
+    enterCorridor();
+    EXPECT_FALSE(panelShown());
+
+    input().press(kPauseKey);
+    frames(1);
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(GlobalVar::E);
+    EXPECT_EQ(selected(), menu().buttonInit.get());
+    input().release(kPauseKey);
+    frames(1);
+    const double frozenAt = vk::Time::time();
+    frames(30);
+    EXPECT_EQ(vk::Time::time(), frozenAt);
+    EXPECT_TRUE(Menu_Pause::ifPaused);  // a release does not toggle
+
+    input().press(kPauseKey);
+    frames(1);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(panelShown());
+    EXPECT_FALSE(GlobalVar::E);  // not on the press that resumed
+    input().release(kPauseKey);
+    frames(5);
+    EXPECT_FALSE(GlobalVar::E);  // 5/60 s of play
+    frames(1);
+    EXPECT_TRUE(GlobalVar::E);  // 0.1 s
+}
+
+TEST_F(PauseMenu, TheOnScreenPauseButtonOpensItAndResumingPutsTheButtonsBackInFront) {
+    enterCorridor();
+    vk::Canvas& buttons = *PlayerController::instance->canvas;
+    PlayerController::instance->OnClickPauseDown();
+    frames(1);
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_EQ(buttons.sortingOrder, PlayerController::kMenuSortingOrder);
+    tap(kPauseKey);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(buttons.sortingOrder, PlayerController::kPlaySortingOrder);
+}
+
+TEST_F(PauseMenu, ThePadPressThatResumesDoesNotAlsoTakeTheStairs) {
+    enterCorridor();
+    plugPad();
+    vk::GameObject* stairs = vk::GameObject::find("Downstair");
+    ASSERT_NE(stairs, nullptr);
+    vk::Transform& player = PlayerController::instance->transform();
+    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
+    frames(5);
+
+    tap("<Gamepad>/start");
+    ASSERT_TRUE(Menu_Pause::ifPaused);
+    ASSERT_EQ(selected(), menu().buttonInit.get());
+    // South is both the interface's submit (Resume is selected) and the interact button.
+    tap("<Gamepad>/buttonSouth");
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(GlobalVar::level, 13);
+
+    seconds(0.2);
+    tap("<Gamepad>/buttonSouth");
+    EXPECT_EQ(GlobalVar::level, 12);
+}
+
+TEST_F(PauseMenu, PausingAgainBeforeInteractionsReturnKeepsThemBlocked) {
+    enterCorridor();
+    tap(kPauseKey);
+    input().press(kPauseKey);  // resume: interactions are due back 6 frames from here
+    frames(1);
+    input().release(kPauseKey);
+    frames(5);
+    input().press(kPauseKey);  // paused again in the very frame they were due
+    frames(1);
+    input().release(kPauseKey);
+    frames(30);
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(GlobalVar::E);
+}
+
+struct Blocker {
+    const char* name;
+    bool* flag;
+};
+
+class PauseBlocked : public PauseMenu, public ::testing::WithParamInterface<Blocker> {};
+
+TEST_P(PauseBlocked, ThePauseInputWaitsButALostGamepadStillPauses) {
+    enterCorridor();
+    plugPad();
+    *GetParam().flag = true;
+    tap(kPauseKey);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(panelShown());
+
+    unplugPad();
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(panelShown());
+    EXPECT_FALSE(HandleDetect::padAutoPause);
+    tap(kPauseKey);
+    EXPECT_TRUE(Menu_Pause::ifPaused);  // nor does the pause input close it
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PauseBlocked,
+                         ::testing::Values(Blocker{"RealNote", &Menu_Paper::ifChecking},
+                                           Blocker{"FalseNote", &Menu_PaperFalse::ifCheckingFalse},
+                                           Blocker{"RestartMenu", &Menu_Restart::gameover}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PauseMenu, EachLostGamepadPausesAndAnOpenMenuStaysOpen) {
+    enterCorridor();
+    plugPad();
+    unplugPad();
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(HandleDetect::padAutoPause);
+
+    plugPad();
+    unplugPad();
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(HandleDetect::padAutoPause);
+    EXPECT_TRUE(panelShown());
+
+    tap(kPauseKey);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+}
+
+TEST_F(PauseMenu, NavigationRunsFromResumeToQuitAndQuitEndsTheGame) {
+    enterCorridor();
+    tap(kPauseKey);
+    vk::GameObject* resume = selected();
+    ASSERT_EQ(resume, menu().buttonInit.get());
+    tap("<Keyboard>/rightArrow");
+    vk::GameObject* mainMenu = selected();
+    ASSERT_NE(mainMenu, nullptr);
+    EXPECT_EQ(mainMenu->name, "MainMenu");
+    tap("<Keyboard>/rightArrow");
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->name, "Quit");
+    EXPECT_FALSE(vk::Application::quitRequested());
+    tap("<Keyboard>/enter");
+    EXPECT_TRUE(vk::Application::quitRequested());
+}
+
+TEST_F(PauseMenu, MainMenuEndsTheRunsCarriedStateAndItsTimer) {
+    enterCorridor();
+    GlobalVar::possessDoll = true;
+    GlobalVar::possessInsecticide = true;
+    Kitty::count = 7;
+    Kitty::countEnable = false;
+    CryGirl::first = false;
+    seconds(0.5);
+    ASSERT_GT(TimeCounter::timer, 0.0f);
+    tap(kPauseKey);
+    tap("<Keyboard>/rightArrow");
+    ASSERT_NE(selected(), nullptr);
+    auto* mainMenu = selected()->getComponent<vk::Button>();
+    ASSERT_NE(mainMenu, nullptr);
+    EXPECT_EQ(selected()->name, "MainMenu");
+
+    // Pressed between frames, so the requested load can be read before the frame's end takes it.
+    mainMenu->press();
+    EXPECT_EQ(engine.scenes().takeRequest(), std::optional<std::string>("MainMenu"));
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GlobalVar::possessDoll);
+    EXPECT_FALSE(GlobalVar::possessInsecticide);
+    EXPECT_EQ(Kitty::count, 0);
+    EXPECT_TRUE(Kitty::countEnable);
+    EXPECT_TRUE(CryGirl::first);
+    EXPECT_EQ(TimeCounter::timer, 0.0f);
+    frames(1);
+    EXPECT_EQ(vk::GameObject::find("TimeCounter"), nullptr);
+}
+
+}  // namespace

@@ -64,12 +64,13 @@ write("prefabs/Player.prefab.json", obj("player", tag="Player", layer="Player", 
     {"type": "PlayerSound", "footstep1": "Footstep1", "footstep2": "Footstep2"},
     {"type": "HandleDetect"}], children=optional_prefabs("PlayerAttack", "InsecticideButton") or None))
 
-def touch_button(name, sprite_name, anchor, pos, down, up=None):
+def touch_button(name, sprite_name, anchor, pos, down, up=None, also_down=()):
     comps = [{"type": "UiRect", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
               "anchoredPosition": pos, "sizeDelta": [150, 150]},
              {"type": "Image", "sprite": sprite_name + "/normal", "color": "#ffffffb0"}]
     bind = {"type": "PointerBindings",
-            "pointerDown": [{"target": "/player", "component": "PlayerController", "operation": down}]}
+            "pointerDown": [{"target": "/player", "component": "PlayerController", "operation": down},
+                            *also_down]}
     if up: bind["pointerUp"] = [{"target": "/player", "component": "PlayerController", "operation": up}]
     comps.append(bind)
     return obj(name, comps=comps)
@@ -81,8 +82,16 @@ write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
         touch_button("Right", "button_right", [0, 0], [330, 150], "OnClickRightDown", "OnGetRightUp"),
         touch_button("Run", "button_run", [0, 0], [240, 330], "OnClickShiftDown", "OnGetShiftUp"),
         touch_button("Interact", "button_interact", [1, 0], [-170, 150], "OnClickInteractDown"),
-        touch_button("Attack", "button_attack", [1, 0], [-350, 150], "OnClickAttackDown"),
-        touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")])]))
+        touch_button("Attack", "button_attack", [1, 0], [-350, 150], "OnClickAttackDown",
+                     also_down=[{"target": "/player/PlayerAttack", "component": "PlayerAttack", "operation": "Spray"}]
+                     if optional_prefabs("PlayerAttack") else []),
+        touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")]),
+        # The carried spray can, top left, shown while the player holds it.
+        obj("InsecticideIcon", comps=[
+            {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "anchoredPosition": [40, -40], "sizeDelta": [48, 96]},
+            {"type": "Image", "sprite": "insecticide/plain", "color": "#ffffff00"},
+            {"type": "Canvas_Insecticide"}])]))
 
 # ---------------------------------------------------------------- the corridor
 L, R = -22, 22

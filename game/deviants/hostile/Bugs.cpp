@@ -1,0 +1,3 @@
+#include "game/deviants/hostile/Bugs.h"
+
+void Bugs::TakeDamage(int damage) { health -= damage; }

@@ -3,7 +3,7 @@
 #include "engine/assets/FieldCodec.h"
 #include "engine/core/GameObject.h"
 
-void LightnessController::Start() { vk::dontDestroyOnLoad(&gameObject()); }
+void LightnessController::Awake() { vk::dontDestroyOnLoad(&gameObject()); }
 
 namespace {
 const bool registered = vk::registerComponent<LightnessController>("LightnessController");

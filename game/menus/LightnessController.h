@@ -5,5 +5,7 @@
 class LightnessController : public vk::Behaviour {
 public:
     static inline float brightness = 0.0f;  ///< changed in steps of 0.2 by the brightness buttons
-    void Start() override;
+    /// Kept alive from creation: a start at another scene replaces the first one before any
+    /// object of it has had its first frame.
+    void Awake() override;
 };

@@ -1,11 +1,14 @@
 #include "game/menus/MainMenu.h"
 
 #include <array>
-#include <cstdio>
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/menus/SaveData.h"
 #include "game/menus/SaveSystem1.h"
@@ -15,9 +18,18 @@
 namespace {
 const std::string kKey = "playerData";
 
-template <std::size_t N>
-void copyInto(std::array<bool, N>& to, const std::array<bool, N>& from) {
-    to = from;
+/// Where a stored record's arrays are read: fresh ones, so that the entries a short record lacks
+/// come out false and a long record's extra entries are dropped.
+struct StoredArrays {
+    std::array<bool, AchievementRecorder::kDeviantCount> rd{};
+    std::array<bool, AchievementRecorder::kSecretCount> secrets{};
+    std::array<bool, DeathCount::kSlots> death{};
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += (all.empty() ? "" : "; ") + line;
+    return all;
 }
 }  // namespace
 
@@ -27,43 +39,58 @@ void MainMenu::Save() {
     vk::Log::debug("save");
 }
 
-// Reads the stored record into the statics. The arrays are read into fresh ones, so entries a
-// short record lacks come out false; scalars it lacks keep their current values.
-bool MainMenu::Load() {
+// Reads the stored record into the statics. A record that is not one at all is kept aside and
+// the statics stay as they are. One with fields that cannot be read is taken as far as it can
+// be, those fields keeping their values, and is kept aside too: the caller saves it whole again.
+MainMenu::Stored MainMenu::Load() {
     std::optional<std::string> text = SaveSystem1::Load(kKey);
-    if (!text || text->empty()) return false;
-    std::array<bool, AchievementRecorder::kDeviantCount> rd{};
-    std::array<bool, AchievementRecorder::kSecretCount> secrets{};
-    std::array<bool, DeathCount::kSlots> death{};
+    if (!text) return Stored::None;
+    StoredArrays arrays;
     SaveData record = SaveData::fromStatics();
-    record.rd = rd, record.secrets = secrets, record.death = death;
-    vk::JsonReadResult read = vk::fromJson(*text, record);
+    record.rd = arrays.rd, record.secrets = arrays.secrets, record.death = arrays.death;
+    const vk::JsonReadResult read = vk::fromJson(*text, record);
     if (!read.found) {
-        SaveSystem1::keepAside(read.errors.empty() ? "not a save record" : read.errors.front());
-        return false;
+        if (!read.errors.empty()) SaveSystem1::keepAside(joined(read.errors), "starting from the initial values");
+        return Stored::None;
     }
-    for (const std::string& e : read.errors) std::fprintf(stderr, "vornik: save record: %s\n", e.c_str());
+    if (!read.errors.empty()) SaveSystem1::keepAside(joined(read.errors), "the rest of it was read");
     record.toStatics();
-    copyInto(AchievementRecorder::rd, rd);
-    copyInto(AchievementRecorder::secrets, secrets);
-    copyInto(DeathCount::death, death);
+    AchievementRecorder::rd = arrays.rd;
+    AchievementRecorder::secrets = arrays.secrets;
+    DeathCount::death = arrays.death;
     vk::Log::debug("load");
-    return true;
+    return read.errors.empty() ? Stored::Whole : Stored::Partly;
 }
 
 void MainMenu::Awake() {
     if (firstStartGame) firstStartGame = false;
-    if (!Load()) Save();
+    if (Load() != Stored::Whole) Save();
+}
+
+void MainMenu::Update() {
+    if (!startgame) return;
+    if (img) img->color = darkness;
+    if (dark) darkness.a += kDarkPerSecond * vk::Time::deltaTime();
 }
 
 void MainMenu::PlayGame() {
     Save();
+    for (vk::Ref<vk::GameObject>* hidden : {&BLight, &button1, &button2, &button3, &button4})
+        if (*hidden) (*hidden)->setActive(false);
+    titleLightoff = true;
     startRoutine(StartGame());
+    startRoutine(ScreenDark());
+    play(start1);
+    play(start2);
 }
 
+// The first game of a process shows the opening, and so does every game with OPAlways; the
+// others start on floor 13 at once. The load takes effect at the end of the frame, so the floor
+// set after it is what the corridor sees.
 vk::Routine MainMenu::StartGame() {
-    co_await vk::Wait(0.75);
-    co_await vk::Wait(5.0);
+    co_await vk::Wait(kStartDelay);
+    startgame = true;
+    co_await vk::Wait(kSceneDelay);
     if (OPAlways) {
         vk::SceneManager::loadScene("OP");
     } else if (GlobalVar::FirstStartGame) {
@@ -77,6 +104,23 @@ vk::Routine MainMenu::StartGame() {
     }
 }
 
+vk::Routine MainMenu::ScreenDark() {
+    if (screenDark) screenDark->setActive(true);
+    co_await vk::Wait(kDarkDelay);
+    dark = true;
+}
+
+void MainMenu::QuitGame() {
+    play(start1);
+    vk::Application::quit();
+}
+
+void MainMenu::Selected() { play(selected); }
+
+void MainMenu::play(const vk::AssetRef<vk::AudioClip>& clip) {
+    if (auto* source = gameObject().getComponent<vk::AudioSource>()) source->PlayOneShot(clip);
+}
+
 void MainMenu::resetStatics() {
     OPAlways = false;
     lightOn = false;
@@ -88,6 +132,12 @@ void MainMenu::resetStatics() {
 
 namespace {
 const bool registered = vk::registerComponent<MainMenu>("MainMenu", [](vk::TypeBuilder<MainMenu>& t) {
-    t.operation("PlayGame", &MainMenu::PlayGame);
+    t.field("button1", &MainMenu::button1).field("button2", &MainMenu::button2);
+    t.field("button3", &MainMenu::button3).field("button4", &MainMenu::button4);
+    t.field("BLight", &MainMenu::BLight).field("screenDark", &MainMenu::screenDark);
+    t.field("img", &MainMenu::img).field("darkness", &MainMenu::darkness);
+    t.field("selected", &MainMenu::selected).field("start1", &MainMenu::start1).field("start2", &MainMenu::start2);
+    t.operation("PlayGame", &MainMenu::PlayGame).operation("QuitGame", &MainMenu::QuitGame);
+    t.operation("Selected", &MainMenu::Selected);
 });
 }  // namespace

@@ -40,17 +40,17 @@ std::optional<std::string> SaveSystem1::Load(const std::string&) {
     if (!source) return std::nullopt;
     vk::FileText read = vk::readWholeFile(*source);
     if (read.state == vk::FileText::State::Read) return read.text;
-    if (read.state == vk::FileText::State::Failed) report(read.problem);
+    // Moved out of the way, or no later save could replace it either.
+    if (read.state == vk::FileText::State::Failed) keepAside(read.problem, "starting from the initial values");
     return std::nullopt;
 }
 
-void SaveSystem1::keepAside(const std::string& why) {
+void SaveSystem1::keepAside(const std::string& why, const std::string& outcome) {
     std::optional<std::filesystem::path> source = file();
     if (!source) return;
     std::filesystem::path aside;
     if (vk::FileProblem problem = vk::moveAside(*source, aside))
-        report(*problem);
+        report(why + "; " + *problem);
     else
-        report(source->filename().string() + ": " + why + "; kept as " + aside.filename().string() +
-               ", starting from the initial values");
+        report(source->string() + ": " + why + "; kept as " + aside.filename().string() + ", " + outcome);
 }

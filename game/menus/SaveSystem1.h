@@ -18,8 +18,9 @@ public:
     /// The stored text, or none. A file that cannot be read is moved aside and reported.
     static std::optional<std::string> Load(const std::string& key);
 
-    /// Moves a stored record that could not be read aside, so the next save does not erase it.
-    static void keepAside(const std::string& why);
+    /// Moves a stored record that could not be read aside, so the next save does not erase it,
+    /// and says on standard error why and what the game does instead.
+    static void keepAside(const std::string& why, const std::string& outcome);
 
     /// Where records live: a folder, or none for memory only. Default: the user's data folder.
     static void useFolder(std::optional<std::filesystem::path> folder);

@@ -9,10 +9,15 @@ void TimeCounter::Record() {
     if (timer <= kFastRun) earnSecret(4);
 }
 
+// The object goes at the end of the frame; it stops counting at once, so a run ended before the
+// frame's per-frame steps (a menu button) leaves nothing of that frame on the next run's timer.
 void TimeCounter::DestroyTimer() {
     unique = true;
     timer = 0;
-    vk::destroy(vk::GameObject::find("TimeCounter"));
+    vk::GameObject* object = vk::GameObject::find("TimeCounter");
+    if (!object) return;
+    if (auto* counter = object->getComponent<TimeCounter>()) counter->setEnabled(false);
+    vk::destroy(object);
 }
 
 void TimeCounter::Start() {

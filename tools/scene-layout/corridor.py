@@ -44,7 +44,12 @@ def write(path, data):
 write("prefabs/Prompt.prefab.json", obj("E", comps=[
     sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
 
-write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[sprite("ceiling_lamp/on", "Props", 5)], children=[
+# Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
+HUM = 0.3
+write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[
+    sprite("ceiling_lamp/on", "Props", 5),
+    {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True, "volume": 0},
+    {"type": "CloseSound", "player": "/player", "maxVolume": HUM, "maxRange": 0.8}], children=[
     obj("Pool", [0, -1.2], comps=[{"type": "Light2D", "kind": "Cone", "color": "#e8f2e2", "intensity": 1.05,
                                   "radius": 8.0, "softness": 0.6, "angle": 58, "direction": 270}]),
     obj("Glow", [0, -1.1], comps=[{"type": "Light2D", "kind": "Point", "color": "#dfe9dc", "intensity": 0.55,
@@ -158,7 +163,10 @@ props = [
     obj("Booth", [-1, 0], comps=[sprite("guard_booth/back", "Props", 0)], children=[
         obj("c-guard", [0.1, 0.05], tag="guard", comps=[sprite("guard/read0", "Characters", 1)]),
         obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
-    obj("Elevator", [2, 0], comps=[sprite("elevator/closed", "Default", 2)], children=[
+    obj("Elevator", [2, 0], comps=[
+        sprite("elevator/closed", "Default", 2),
+        {"type": "AudioSource", "clip": "ElevatorHum", "loop": True, "playOnAwake": True, "volume": 0},
+        {"type": "CloseSound", "player": "player", "maxVolume": 0.45, "maxRange": 0.6}], children=[
         obj("Indicator", [0, 2.9], comps=[sprite("elevator_indicator/idle", "Default", 3)])]),
     obj("Wcm", [5, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
         obj("SignMen", [0, 2.55], comps=[sprite("sign_wc_men", "Default", 3)])]),
@@ -192,7 +200,8 @@ deviants = obj("Deviants", children=[obj(f"a{i}", comps=[{"type": f"a{i}"}], chi
 
 def corridor(ambient, lamp_frame, lamp_intensity):
   lamps_here = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8],
-                 "components": [sprite(f"ceiling_lamp/{lamp_frame}", "Props", 5)],
+                 "components": [sprite(f"ceiling_lamp/{lamp_frame}", "Props", 5),
+                                {"type": "CloseSound", "maxVolume": HUM * lamp_intensity / 1.05}],
                  "set": {"Pool": {"components": [{"type": "Light2D", "intensity": lamp_intensity}]}}}
                 for i, x in enumerate(range(-20, 21, 5))]
   return {"objects": [

@@ -91,6 +91,12 @@ write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
                      also_down=[{"target": "/player/PlayerAttack", "component": "PlayerAttack", "operation": "Spray"}]
                      if optional_prefabs("PlayerAttack") else []),
         touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")]),
+        # The carried doll, beside the spray can, shown while the player holds it.
+        obj("DollIcon", comps=[
+            {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "anchoredPosition": [100, -52], "sizeDelta": [60, 84]},
+            {"type": "Image", "sprite": "doll/plain", "color": "#ffffff00"},
+            {"type": "Canvas_Doll"}]),
         # The carried spray can, top left, shown while the player holds it.
         obj("InsecticideIcon", comps=[
             {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -172,7 +178,9 @@ props = [
         obj("SignMen", [0, 2.55], comps=[sprite("sign_wc_men", "Default", 3)])]),
     obj("Wcw", [8, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
         obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}])]),
-    obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2)]),
+    obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2), {"type": "Animator", "controller": "cat"}, trigger(1.2, 1.4),
+                                 {"type": "Kitty", "E": "Props/Kitty/E", "love": "Props/Kitty/Love"}],
+        children=[prompt(1.6), obj("Love", [-0.15, 0.9], active=False, comps=[sprite("heart", "Props", 6)])]),
     obj("Extinguisher", [12.0, 0.35], comps=[sprite("fire_extinguisher", "Props", 2), {"type": "a37"}]),
     door("Door3", 13, 3),
     obj("Bench", [14.6, 0], comps=[sprite("bench", "Props", 1), {"type": "a20_1"}]),

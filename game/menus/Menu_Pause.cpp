@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundsController.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
 #include "game/menus/Menu_Paper.h"
 #include "game/menus/Menu_PaperFalse.h"

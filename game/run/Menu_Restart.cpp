@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundsController.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GlobalVar.h"

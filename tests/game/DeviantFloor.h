@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/audio/SoundsController.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
 #include "game/run/DeathCount.h"
 

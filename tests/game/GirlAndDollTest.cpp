@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/deviants/girl/mcrygirl.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/run/DeathCount.h"
 #include "game/run/Menu_Restart.h"
 

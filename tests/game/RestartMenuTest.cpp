@@ -6,7 +6,7 @@
 #include "RunTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
 #include "game/run/DeathCount.h"
 #include "game/run/Menu_Restart.h"

@@ -12,7 +12,7 @@
 #include "RunTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
 #include "game/run/Stairs.h"
 

@@ -1,4 +1,4 @@
-#include "game/deviants/hostile/CryGirl.h"
+#include "game/deviants/girl/CryGirl.h"
 
 #include "engine/assets/FieldCodec.h"
 #include "game/audio/SoundsController.h"

@@ -164,7 +164,7 @@ props = [
     obj("Painting", [-12.7, 1.3], comps=[sprite("painting", "Default", 1), {"type": "a31"}]),
     door("Door1", -11, 1),
     obj("Board", [-8.5, 1.2], comps=[sprite("notice_board/normal", "Default", 1)]),
-    obj("Plant", [-7.2, 0], comps=[sprite("plant", "Props", 2)]),
+    obj("Plant", [-7.2, 0], comps=[sprite("plant", "Props", 2), {"type": "Plant"}]),
     door("Door2", -5, 2, "a43"),
     obj("Booth", [-1, 0], comps=[sprite("guard_booth/back", "Props", 0)], children=[
         obj("c-guard", [0.1, 0.05], tag="guard", comps=[sprite("guard/read0", "Characters", 1)]),
@@ -209,7 +209,9 @@ deviants = obj("Deviants", children=[obj(f"a{i}", comps=[{"type": f"a{i}"}], chi
 def corridor(ambient, lamp_frame, lamp_intensity):
   lamps_here = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8],
                  "components": [sprite(f"ceiling_lamp/{lamp_frame}", "Props", 5),
-                                {"type": "CloseSound", "maxVolume": HUM * lamp_intensity / 1.05}],
+                                {"type": "CloseSound", "maxVolume": HUM * lamp_intensity / 1.05},
+                                # Lamp3 is the one missing on id 32.
+                                *([{"type": "Light3"}] if i == 3 else [])],
                  "set": {"Pool": {"components": [{"type": "Light2D", "intensity": lamp_intensity}]}}}
                 for i, x in enumerate(range(-20, 21, 5))]
   return {"objects": [
@@ -255,6 +257,13 @@ write("scenes/Scene3.scene.json", {"objects": [
     obj("Bulb", [3, 6.0], comps=[{"type": "Light2D", "kind": "Point", "color": "#c9b98f", "intensity": 1.3,
                                    "radius": 6.0, "softness": 0.8}]),
     stairs("upstair", "upstair", -6, "left", "sign_up", "left"),
+    # The ghost that pushed the player, shown behind them half a second in, facing them.
+    obj("FalseExitGhost", [3.9, 0.1], layer="Creature", active=False, rotation=[0, 180, 0], comps=[
+        sprite("gui/lunge1", "Characters", 6), {"type": "Animator", "controller": "gui_push"},
+        {"type": "AudioSource", "clip": "GhostBreath", "loop": True, "playOnAwake": True, "volume": 0.5}], children=[
+        obj("Glow", [0, 1.3], comps=[{"type": "Light2D", "kind": "Point", "color": "#b8c8e8", "intensity": 0.9,
+                                      "radius": 2.6, "softness": 0.8}])]),
+    obj("GuiFalseExit", comps=[{"type": "GuiFalseExit", "gui": "FalseExitGhost"}]),
     obj("Markers", children=[obj(n, [x, 0]) for n, x in [("BirthPoint", 5), ("BirthPoint1", 5), ("BirthPoint2", 5),
                                                             ("BirthPoint3", 5), ("falseUpstair", -6)]]),
     {"prefab": "Player", "position": [5, 0]},

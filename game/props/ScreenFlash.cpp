@@ -1,0 +1,23 @@
+#include "game/props/ScreenFlash.h"
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/ui/Image.h"
+
+void ScreenFlash::Start() {
+    if (img) defaultColor = img->color;
+}
+
+void ScreenFlash::FlashScreen() { startRoutine(Flash()); }
+
+vk::Routine ScreenFlash::Flash() {
+    if (img) img->color = flashColor;
+    co_await vk::Wait(time);
+    if (img) img->color = defaultColor;
+}
+
+namespace {
+const bool registered = vk::registerComponent<ScreenFlash>("ScreenFlash", [](vk::TypeBuilder<ScreenFlash>& t) {
+    t.field("img", &ScreenFlash::img).field("time", &ScreenFlash::time).field("flashColor", &ScreenFlash::flashColor);
+    t.operation("FlashScreen", &ScreenFlash::FlashScreen);
+});
+}  // namespace

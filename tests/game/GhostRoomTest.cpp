@@ -1,0 +1,122 @@
+// Id 39: the zone at door 4 pulls the player into the ghost room; its lamps come on in two
+// steps; its door leads back to the same floor, where the room takes no one again until a stair
+// is used; its second door leads into the room afresh.
+#include "GhostFloor.h"
+#include "engine/ui/Image.h"
+#include "game/props/ScreenFlash.h"
+
+namespace {
+
+using vktest::GhostFloor;
+
+class GhostRoom : public GhostFloor {
+protected:
+    static constexpr const char* kZone = "Deviants/a39/Deviant39/GuiRoomZone";
+    std::string lamp(int i) { return "Lamps/L" + std::to_string(i); }
+    int lampsShown(int from, int to) {
+        int n = 0;
+        for (int i = from; i <= to; ++i) n += shown(lamp(i)) ? 1 : 0;
+        return n;
+    }
+    /// Walks into the entrance and waits for the room: door open, flash, the load 2.2 s later.
+    void takenIn() {
+        standAt(xOf(kZone) - 3);
+        frames(3);
+        standAt(xOf(kZone));
+        frames(2);
+        EXPECT_TRUE(shown("Deviants/a39/Deviant39/Door4Open"));
+        EXPECT_TRUE(sharedSounds("Door_Open"));
+        EXPECT_TRUE(sharedSounds("GuiRoomEnter"));
+        auto& flash = at<ScreenFlash>(kZone);
+        seconds(0.25);
+        EXPECT_EQ(flash.img->color, flash.flashColor);
+        seconds(1.8);
+        EXPECT_EQ(scene(), "Scene0") << "the room loaded early";
+        seconds(0.3);
+        EXPECT_EQ(scene(), "Scene4");
+    }
+    /// The room's lamps: all dark, then L1 to L12 with the first sting, then L0 with the second.
+    void lightsComeOnInTwoSteps() {
+        frames(2);
+        EXPECT_EQ(lampsShown(0, 12), 0);
+        seconds(1.8);
+        EXPECT_EQ(lampsShown(0, 12), 0);
+        seconds(0.3);
+        EXPECT_EQ(lampsShown(1, 12), 12);
+        EXPECT_FALSE(shown(lamp(0)));
+        EXPECT_TRUE(sharedSounds("horror_piano1"));
+        seconds(2.0);
+        EXPECT_TRUE(shown(lamp(0)));
+        EXPECT_TRUE(sharedSounds("horror_piano2"));
+    }
+    void use(const char* door) {
+        standAt(xOf(door));
+        frames(3);
+        tap("<Keyboard>/e");
+    }
+};
+
+TEST_F(GhostRoom, EntranceTakesThePlayerInAndTheWayBackLeavesThemAtDoorFour) {
+    enter(39);
+    takenIn();
+    lightsComeOnInTwoSteps();
+
+    use("Doors/GuiRoomDoor");
+    settle();
+    EXPECT_EQ(scene(), "Scene0");
+    EXPECT_EQ(GlobalVar::level, 5);
+    EXPECT_FALSE(GlobalVar::GuiRoom);
+    EXPECT_NEAR(playerX(), xOf("Markers/BirthPoint3"), 0.05f);
+
+    // Standing in the entrance, and walking through it again, takes no one now.
+    seconds(3);
+    standAt(xOf(kZone) - 3);
+    frames(3);
+    standAt(xOf(kZone));
+    seconds(3);
+    EXPECT_EQ(scene(), "Scene0");
+    EXPECT_FALSE(shown("Deviants/a39/Deviant39/Door4Open"));
+
+    // The next stair arms the room again, for the next floor that has it.
+    standAt(xOf("upstair"));
+    frames(3);
+    tap("<Keyboard>/e");
+    EXPECT_TRUE(GlobalVar::GuiRoom);
+    enter(39);
+    takenIn();
+}
+
+// Leaving and re-entering the zone within the 2.2 s starts a sequence each time; the first load
+// of the room ends them all, and the room's lights run once from its own start.
+TEST_F(GhostRoom, SeveralEntriesBeforeTheLoadEndInOneRoom) {
+    enter(39);
+    standAt(xOf(kZone));
+    frames(2);
+    for (int i = 0; i < 3; ++i) {
+        standAt(xOf(kZone) - 3);
+        frames(6);
+        standAt(xOf(kZone));
+        frames(6);
+    }
+    for (int i = 0; i < 60 * 3 && scene() != "Scene4"; ++i) frames(1);
+    EXPECT_EQ(scene(), "Scene4");
+    lightsComeOnInTwoSteps();
+    seconds(3.0);
+    EXPECT_EQ(scene(), "Scene4");
+}
+
+// The room's second door loads the room afresh: dark again, the lights run from the start, and
+// the entrance's flag is left as it was.
+TEST_F(GhostRoom, SecondDoorLoadsTheRoomAfresh) {
+    GlobalVar::GuiRoom = false;
+    start("Scene4");
+    settle();
+    lightsComeOnInTwoSteps();
+    use("Doors/GuiRoomDoorF");
+    settle();
+    EXPECT_EQ(scene(), "Scene4");
+    EXPECT_FALSE(GlobalVar::GuiRoom);
+    lightsComeOnInTwoSteps();
+}
+
+}  // namespace

@@ -167,7 +167,10 @@ props = [
     obj("Plant", [-7.2, 0], comps=[sprite("plant", "Props", 2), {"type": "Plant"}]),
     door("Door2", -5, 2, "a43"),
     obj("Booth", [-1, 0], comps=[sprite("guard_booth/back", "Props", 0)], children=[
-        obj("c-guard", [0.1, 0.05], tag="guard", comps=[sprite("guard/read0", "Characters", 1)]),
+        obj("c-guard", [0.1, 0.05], tag="guard", comps=[
+            sprite("guard/read0", "Characters", 1), {"type": "Animator", "controller": "guard"},
+            trigger(3.0, 2.4, -1.3), {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+            {"type": "GuardSound", "paper": "PaperRustle"}, {"type": "GuardCBehavior"}]),
         obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
     obj("Elevator", [2, 0], comps=[
         sprite("elevator/closed", "Default", 2),

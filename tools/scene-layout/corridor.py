@@ -202,7 +202,8 @@ def deviant_children(i):
     """The group's own objects, plus the deviant's prefab content/prefabs/deviants/DeviantNN when
     it exists: a deviant's creatures and props live in their own file."""
     kids = list(deviant_contents.get(i, []))
-    if os.path.exists(os.path.join(ROOT, "prefabs", "deviants", f"Deviant{i}.prefab.json")):
+    # The dark corridor (17) is a scene of its own: its prefab goes into Scene5 only, below.
+    if i != 17 and os.path.exists(os.path.join(ROOT, "prefabs", "deviants", f"Deviant{i}.prefab.json")):
         kids.append({"prefab": f"Deviant{i}"})
     return kids or None
 
@@ -240,8 +241,15 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]}
 write("scenes/Scene0.scene.json", corridor("#0e1114", "on", 1.05))
-# The dark corridor of id 17: the same corridor, its lamps dimmed and the dark deeper.
-write("scenes/Scene5.scene.json", corridor("#050607", "dim", 0.35))
+# The dark corridor of id 17: the same corridor with its own lamps dead and the dark deeper. Its
+# flickering lamps, sign, shades and apparition are the a17 group's prefab, held by this scene only.
+def dark_corridor():
+    scene = corridor("#090b0d", "off", 0.0)
+    for group in next(o for o in scene["objects"] if o["name"] == "Deviants")["children"]:
+        if group["name"] == "a17":
+            group["children"] = (group.get("children") or []) + [{"prefab": "Deviant17"}]
+    return scene
+write("scenes/Scene5.scene.json", dark_corridor())
 
 # Behind the false exit: a black stairwell, lit by one weak bulb.
 write("scenes/Scene3.scene.json", {"objects": [

@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, Darkening, ::testing::Values(
 
 // Walking on into it kills: the ghost death, the screen fully dark from then on, death 6 marked
 // and saved only the first time, and the restart menu after the ghost death's delay.
-class Caught : public Shade, public ::testing::WithParamInterface<bool> {};
+class ShadeCaught : public Shade, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(Caught, ItsTouchKillsAndMarksTheShadesDeathOnce) {
+TEST_P(ShadeCaught, ItsTouchKillsAndMarksTheShadesDeathOnce) {
     const bool caughtBefore = GetParam();
     DeathCount::death[6] = caughtBefore;
     const int savesBefore = saves();
@@ -125,7 +125,7 @@ TEST_P(Caught, ItsTouchKillsAndMarksTheShadesDeathOnce) {
     EXPECT_EQ(veil(kVeil), 1.0f) << "backing off after the touch must not lift the dark";
 }
 
-INSTANTIATE_TEST_SUITE_P(Deaths, Caught, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Deaths, ShadeCaught, ::testing::Bool(),
                          [](const auto& test) { return std::string(test.param ? "AfterAnEarlierCatch" : "TheFirstTime"); });
 
 // The fair way out: walking in from the stairs, the figure is in view well before it wakes; a

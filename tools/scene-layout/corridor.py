@@ -134,8 +134,12 @@ def stairs(kind, cls, x, frame, sign, sign_frame, sign_selector=None):
                                    trigger(STAIRS_ZONE, 3.0), {"type": cls, "E": f"{kind}/E"}],
                children=[prompt(3.4), obj("UpSign" if cls == "upstair" else "DownSign", [0, 4.2], comps=sign_comps)])
 
-def door(name, x, number, plate_selector=None):
+DOOR_ZONE = 1.2  # a door's zone is its leaf; neighbouring doors stand 3 units apart
+
+def door(name, x, number, plate_selector=None, zone=(DOOR_ZONE, 0.0)):
     d = {"prefab": "Door", "name": name, "position": [x, 0],
+         "components": [trigger(zone[0], 2.4, zone[1]), {"type": name, "E": f"Props/{name}/E"}],
+         "children": [prompt(3.0)],
          "set": {"Plate": {"components": [sprite(f"door_number/n{number}", "Default", 3)]}}}
     if plate_selector:
         d["set"]["Plate"]["components"].append({"type": plate_selector})
@@ -173,27 +177,34 @@ props = [
             {"type": "GuardSound", "paper": "PaperRustle"}, {"type": "GuardCBehavior"}]),
         obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
     obj("Elevator", [2, 0], comps=[
-        sprite("elevator/closed", "Default", 2),
+        sprite("elevator/closed", "Default", 2), trigger(1.4, 2.6), {"type": "Elevator", "E": "Props/Elevator/E"},
         {"type": "AudioSource", "clip": "ElevatorHum", "loop": True, "playOnAwake": True, "volume": 0},
         {"type": "CloseSound", "player": "player", "maxVolume": 0.45, "maxRange": 0.6}], children=[
-        obj("Indicator", [0, 2.9], comps=[sprite("elevator_indicator/idle", "Default", 3)])]),
-    obj("Wcm", [5, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
-        obj("SignMen", [0, 2.55], comps=[sprite("sign_wc_men", "Default", 3)])]),
-    obj("Wcw", [8, 0], comps=[sprite("door_wc/closed", "Default", 2)], children=[
-        obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}])]),
+        obj("Indicator", [0, 2.9], comps=[sprite("elevator_indicator/idle", "Default", 3)]), prompt(3.35)]),
+    # On 11 and 18 the men's door opens onto the picture its deviant's group holds.
+    obj("Wcm", [5, 0], comps=[sprite("door_wc/closed", "Default", 2), trigger(DOOR_ZONE, 2.4),
+                              {"type": "Wcm", "E": "Props/Wcm/E",
+                               "nowhere": ["Deviants/a11/WcmBricks", "Deviants/a18/Deviant18/WcmDark"]}], children=[
+        obj("SignMen", [0, 2.55], comps=[sprite("sign_wc_men", "Default", 3)]), prompt(3.25)]),
+    obj("Wcw", [8, 0], comps=[sprite("door_wc/closed", "Default", 2), trigger(DOOR_ZONE, 2.4),
+                              {"type": "Wcw", "E": "Props/Wcw/E"}], children=[
+        obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}]), prompt(3.25)]),
     obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2), {"type": "Animator", "controller": "cat"}, trigger(1.2, 1.4),
                                  {"type": "Kitty", "E": "Props/Kitty/E", "love": "Props/Kitty/Love"}],
         children=[prompt(1.6), obj("Love", [-0.15, 0.9], active=False, comps=[sprite("heart", "Props", 6)])]),
     obj("Extinguisher", [12.0, 0.35], comps=[sprite("fire_extinguisher", "Props", 2), {"type": "a37"}]),
     door("Door3", 13, 3),
     obj("Bench", [14.6, 0], comps=[sprite("bench", "Props", 1), {"type": "a20_1"}]),
-    door("Door4", 16, 4),
+    # Door 4's zone keeps to its left half: on id 11 the moved up stairs' zone begins at 16.2.
+    door("Door4", 16, 4, zone=(0.9, -0.8)),
 ]
 
 show_ids = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 33, 35, 36, 38, 39, 40, 41, 42]
 deviant_contents = {
     # Id 11: a bare, scratched wall where the "UP" sign hung.
-    11: [obj("WallScratches", [-20, 4.2], comps=[sprite("wall_scratches", "Props", 4)])],
+    11: [obj("WallScratches", [-20, 4.2], comps=[sprite("wall_scratches", "Props", 4)]),
+         # The men's door opened onto brickwork: shown by the door when it is tried.
+         obj("WcmBricks", [5, 0], active=False, comps=[sprite("brick_wall", "Default", 3)])],
     42: [obj("FalseExit", [17.4, 0], comps=[sprite("exit_door_false/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                          {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
              children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign_false/on", "Props", 4)])])],

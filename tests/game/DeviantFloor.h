@@ -32,26 +32,7 @@ protected:
     void enter(int id) {
         onFloor(5, id);
         start("Scene0");
-        frames(1);
-        if (!SoundsController::audioSrc) {
-            // The shared effect player, made the way the first scene makes it.
-            vk::GameObject* sounds = vk::GameObject::create("SoundController");
-            sounds->addComponent<vk::AudioSource>()->playOnAwake = false;
-            sounds->addComponent<SoundsController>();
-        }
-        frames(2);
-    }
-
-    template <class T>
-    T* component(std::string_view path) {
-        vk::GameObject* o = objectAt(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->getComponent<T>() : nullptr;
-    }
-    bool active(std::string_view path) {
-        vk::GameObject* o = objectAt(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
+        frames(3);
     }
 
     /// Puts the player at x, standing still, and lets physics see it there.
@@ -67,12 +48,6 @@ protected:
         input().release("<Keyboard>/e");
     }
 
-    /// Whether `source` sounds the clip of that resource name now.
-    static bool sounding(const vk::AudioSource* source, std::string_view clip) {
-        for (const auto& v : vk::AudioSystem::find()->voices())
-            if (v.source == source && v.clip.name() == clip) return true;
-        return false;
-    }
     static bool sharedSounds(std::string_view clip) { return sounding(SoundsController::audioSrc.get(), clip); }
     static int logged(std::string_view line) {
         return static_cast<int>(std::count(vk::Log::lines().begin(), vk::Log::lines().end(), line));

@@ -32,15 +32,9 @@ protected:
         start("Scene0");
         settle();
     }
-    /// The first frames of a scene just loaded, with the shared sound player made if missing.
+    /// The first frames of a scene just loaded.
     void settle() {
-        frames(1);
-        if (!SoundsController::audioSrc) {
-            vk::GameObject* sounds = vk::GameObject::create("SoundController");
-            sounds->addComponent<vk::AudioSource>()->playOnAwake = false;
-            sounds->addComponent<SoundsController>();
-        }
-        frames(2);
+        frames(3);
     }
     /// Stands the player still at x on the floor.
     void standAt(float x) {

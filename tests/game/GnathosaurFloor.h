@@ -18,22 +18,11 @@
 #include "game/player/PlayerAttack.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GlobalVar.h"
-#include "support/GameFixture.h"
+#include "RunTestSupport.h"
 
 namespace vktest {
 
-/// The object at a '/' path from a root, active or not.
-inline vk::GameObject* sceneObject(std::string_view path) {
-    std::size_t slash = path.find('/');
-    for (vk::GameObject* root : vk::World::current().roots()) {
-        if (root->name != path.substr(0, slash)) continue;
-        if (slash == std::string_view::npos) return root;
-        if (vk::Transform* t = root->transform().find(path.substr(slash + 1))) return &t->gameObject();
-    }
-    return nullptr;
-}
-
-class GnathosaurFloor : public GameFixture {
+class GnathosaurFloor : public CorridorFixture {
 protected:
     static constexpr const char* kCreature = "Deviants/a19/Deviant19/gnathosaur";
     static constexpr const char* kCan = "Deviants/a19/Deviant19/Insecticide";
@@ -49,24 +38,14 @@ protected:
     /// Loads the floor and runs its first frames, with the shared sound player in place.
     void enter(bool carrying = false) {
         load(carrying);
-        frames(1);
-        if (!SoundsController::audioSrc) {
-            // The shared effect player, made the way the first scene makes it.
-            vk::GameObject* sounds = vk::GameObject::create("SoundController");
-            sounds->addComponent<vk::AudioSource>()->playOnAwake = false;
-            sounds->addComponent<SoundsController>();
-        }
-        frames(2);
+        frames(3);
     }
 
     gnathosuarBehavior& creature() { return *component<gnathosuarBehavior>(kCreature); }
     vk::Animator& creatureAnim() { return *component<vk::Animator>(kCreature); }
     float creatureX() { return creature().transform().position().x; }
-    PlayerController& player() { return *PlayerController::instance; }
-    vk::Rigidbody2D& body() { return *player().gameObject().getComponent<vk::Rigidbody2D>(); }
     vk::Animator& playerAnim() { return *player().gameObject().getComponent<vk::Animator>(); }
     PlayerAttack& spray() { return *component<PlayerAttack>("player/PlayerAttack"); }
-    float playerX() { return player().transform().position().x; }
 
     /// Puts the player at (x, y), standing still.
     void place(float x, float y = 0) {
@@ -84,23 +63,10 @@ protected:
         input().release(control);
     }
 
-    /// Whether `source` is sounding the clip of that resource name now.
-    static bool sounding(const vk::AudioSource* source, std::string_view clip) {
-        for (const auto& v : vk::AudioSystem::find()->voices())
-            if (v.source == source && v.clip.name() == clip) return true;
-        return false;
-    }
     bool creatureSounds(std::string_view clip) {
         return sounding(creature().gameObject().getComponent<vk::AudioSource>(), clip);
     }
     static bool sharedSounds(std::string_view clip) { return sounding(SoundsController::audioSrc.get(), clip); }
-
-    template <class T>
-    T* component(std::string_view path) {
-        vk::GameObject* o = sceneObject(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->getComponent<T>() : nullptr;
-    }
 };
 
 }  // namespace vktest

@@ -29,13 +29,7 @@ protected:
     void enter(int r) {
         onFloor(5, r);
         start("Scene0");
-        frames(1);
-        if (!SoundsController::audioSrc) {
-            vk::GameObject* sounds = vk::GameObject::create("SoundController");
-            sounds->addComponent<vk::AudioSource>()->playOnAwake = false;
-            sounds->addComponent<SoundsController>();
-        }
-        frames(2);
+        frames(3);
     }
     /// Puts the player at x, standing, and lets the zones hear it.
     void standAt(float x) {
@@ -51,11 +45,6 @@ protected:
     bool active(const std::string& path) {
         vk::GameObject* o = objectAt(path);
         return o && o->activeInHierarchy();
-    }
-    static bool sounding(const vk::AudioSource* source, std::string_view clip) {
-        for (const auto& v : vk::AudioSystem::find()->voices())
-            if (v.source == source && v.clip.name() == clip) return true;
-        return false;
     }
     static int saves() { return static_cast<int>(std::count(vk::Log::lines().begin(), vk::Log::lines().end(), "save")); }
 };

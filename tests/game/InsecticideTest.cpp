@@ -34,7 +34,7 @@ class Pickup : public Insecticide, public ::testing::WithParamInterface<BlinkCas
 TEST_P(Pickup, TheHintBlinksThreeTimesAfterAPickUpOnly) {
     const BlinkCase& c = GetParam();
     enter(c.carriedOnEntry);
-    vk::GameObject* can = vktest::sceneObject(kCan);
+    vk::GameObject* can = vktest::objectAt(kCan);
     if (!c.carriedOnEntry) {
         place(can->transform().position().x);
         frames(3);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -49,6 +51,27 @@ protected:
         vk::GameObject* o = objectAt(path);
         EXPECT_NE(o, nullptr) << path;
         return o ? o->transform().position().x : 0.0f;
+    }
+
+    /// A component of the object at a path, active or not; fails the test when there is none.
+    template <class T>
+    T* component(std::string_view path) {
+        vk::GameObject* o = objectAt(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    /// Whether the object at a path is active in the hierarchy; fails the test when there is none.
+    bool active(std::string_view path) {
+        vk::GameObject* o = objectAt(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o && o->activeInHierarchy();
+    }
+
+    /// Whether `source` is sounding the clip of that resource name now.
+    static bool sounding(const vk::AudioSource* source, std::string_view clip) {
+        for (const auto& v : vk::AudioSystem::find()->voices())
+            if (v.source == source && v.clip.name() == clip) return true;
+        return false;
     }
 
     /// Puts the player at x on the floor, as a script teleport.

@@ -1,5 +1,6 @@
 #include "game/menus/MainMenu.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/FieldCodec.h"
@@ -8,8 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/audio/VolumeController.h"
+#include "game/gallery/AchievementController.h"
+#include "game/menus/LightnessController.h"
 #include "game/menus/SaveData.h"
 #include "game/menus/SaveSystem1.h"
 #include "game/run/DeathCount.h"
@@ -25,6 +31,17 @@ struct StoredArrays {
     std::array<bool, AchievementRecorder::kSecretCount> secrets{};
     std::array<bool, DeathCount::kSlots> death{};
 };
+
+/// Moves a board straight towards its anchor, never past it, on the plane z = 0.
+void slide(vk::GameObject* board, vk::GameObject* anchor, float step) {
+    if (!board || !anchor) return;
+    const vk::Vec3 from = board->transform().position(), to = anchor->transform().position();
+    board->transform().setPosition(vk::Vec3::moveTowards({from.x, from.y, 0}, {to.x, to.y, 0}, step));
+}
+
+void show(const vk::Ref<vk::GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -67,10 +84,74 @@ void MainMenu::Awake() {
     if (Load() != Stored::Whole) Save();
 }
 
+// Before the first frame: the gallery is laid out and the title's lights gathered.
+void MainMenu::Start() {
+    if (b2)
+        if (auto* gallery = b2->getComponent<AchievementController>()) gallery->B2Start();
+    for (vk::GameObject* o : vk::GameObject::findGameObjectsWithTag("B2Light")) B2Lights.emplace_back(o);
+    for (vk::GameObject* o : vk::GameObject::findGameObjectsWithTag("B3Light")) B3Lights.emplace_back(o);
+}
+
 void MainMenu::Update() {
-    if (!startgame) return;
+    vk::Camera* camera = mainCamera ? mainCamera->getComponent<vk::Camera>() : nullptr;
+    if (camera) camera->orthographicSize = zoom;
+    if (!startgame)
+        layOutPage();
+    else
+        runStartTransition();
+}
+
+void MainMenu::layOutPage() {
+    const float dt = vk::Time::deltaTime();
+    vk::GameObject *p1 = b1p1.get(), *p2 = b2p1.get(), *p3 = b3p1.get(), *pb = bbp1.get();
+    vk::GameObject* first = button1.get();
+    if (achievement) {
+        p1 = b1p2.get(), p2 = b2p2.get(), p3 = b3p2.get(), pb = bbp2.get(), first = bBack.get();
+    } else if (setting) {
+        p1 = b1p3.get(), p2 = b2p3.get(), p3 = b3p3.get(), pb = bbp2.get(), first = buttonVup.get();
+    }
+    slide(b1.get(), p1, 0.5f * moveSpeed * dt);
+    slide(b2.get(), p2, moveSpeed * dt);
+    slide(b3.get(), p3, moveSpeed * dt);
+    slide(bBack.get(), pb, 0.1f * moveSpeed * dt);
+    vk::EventSystem* events = eventSystem ? eventSystem->getComponent<vk::EventSystem>() : vk::EventSystem::current();
+    if (events) events->setFirstSelectedGameObject(first);
+    if (!achievement && !setting && !titleLightoff) {
+        for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, true);
+        show(button5, false);
+        showSettingsButtons(false);
+        show(AchievementInfo, false);
+    }
+}
+
+// The title zooms in while the boards drift away and the screen goes dark.
+void MainMenu::runStartTransition() {
+    const float dt = vk::Time::deltaTime();
+    zoom = std::clamp(zoom, 0.2f, 6.0f);
+    zoom -= 0.96f * dt;
+    if (mainCamera) {
+        vk::Transform& t = mainCamera->transform();
+        t.setPosition(vk::Vec3::moveTowards(t.position(), {-2.0f, 2.4f, -10.0f}, startGameSpeed * dt));
+    }
+    auto drift = [dt](const vk::Ref<vk::GameObject>& board, float dx, float dy) {
+        if (!board) return;
+        const vk::Vec3 p = board->transform().position();
+        board->transform().setPosition({p.x + dx * dt, p.y + dy * dt, 0});
+    };
+    drift(bBack, 0, -0.6f);
+    drift(b2, 0.8f, 0.2f);
+    drift(b3, -0.8f, 0.2f);
     if (img) img->color = darkness;
-    if (dark) darkness.a += kDarkPerSecond * vk::Time::deltaTime();
+    if (dark) darkness.a += kDarkPerSecond * dt;
+}
+
+void MainMenu::showSettingsButtons(bool shown) {
+    for (auto* b : {&buttonVup, &buttonVdown, &buttonBup, &buttonBdown, &buttonOP, &buttonLightOn, &buttonLanguage})
+        show(*b, shown);
+}
+
+void MainMenu::select(vk::GameObject* object) {
+    if (vk::EventSystem* events = vk::EventSystem::current()) events->setSelectedGameObject(object);
 }
 
 void MainMenu::PlayGame() {
@@ -78,6 +159,8 @@ void MainMenu::PlayGame() {
     for (vk::Ref<vk::GameObject>* hidden : {&BLight, &button1, &button2, &button3, &button4})
         if (*hidden) (*hidden)->setActive(false);
     titleLightoff = true;
+    for (const auto& light : B2Lights) show(light, false);
+    for (const auto& light : B3Lights) show(light, false);
     startRoutine(StartGame());
     startRoutine(ScreenDark());
     play(start1);
@@ -110,6 +193,103 @@ vk::Routine MainMenu::ScreenDark() {
     dark = true;
 }
 
+void MainMenu::Achievement() {
+    achievement = true;
+    setting = false;
+    for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, false);
+    show(button5, true);
+    play(start1);
+    select(button5.get());
+    startRoutine(AchievementInf());
+    // An interstitial advert was shown here; this build has no advert service.
+}
+
+vk::Routine MainMenu::AchievementInf() {
+    co_await vk::Wait(kPageDelay);
+    show(AchievementInfo, true);
+}
+
+void MainMenu::Setting() {
+    achievement = false;
+    setting = true;
+    for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, false);
+    show(button5, true);
+    play(start1);
+    startRoutine(Options());
+    // An interstitial advert was shown here; this build has no advert service.
+}
+
+vk::Routine MainMenu::Options() {
+    co_await vk::Wait(kPageDelay);
+    showSettingsButtons(true);
+    select(buttonVup.get());
+}
+
+// A page's routine still waiting would show its buttons over the home page.
+void MainMenu::Back() {
+    achievement = false;
+    setting = false;
+    stopAllRoutines();
+    show(AchievementInfo, false);
+    select(button1.get());
+    play(start1);
+}
+
+void MainMenu::Vup() {
+    if (volumeIndex <= kTopIndex - 1) {
+        VolumeController::volume += static_cast<int>(kVolumeStep);
+        ++volumeIndex;
+        play(start1);
+    }
+    Save();
+}
+
+void MainMenu::Vdown() {
+    if (volumeIndex > 0) {
+        VolumeController::volume -= static_cast<int>(kVolumeStep);
+        --volumeIndex;
+        play(start1);
+    }
+    Save();
+}
+
+void MainMenu::Bup() {
+    if (BrightnessIndex <= kTopIndex - 1) {
+        LightnessController::brightness += kBrightnessStep;
+        ++BrightnessIndex;
+        play(start1);
+    }
+    Save();
+}
+
+void MainMenu::Bdown() {
+    if (BrightnessIndex > 0) {
+        LightnessController::brightness -= kBrightnessStep;
+        --BrightnessIndex;
+        play(start1);
+    }
+    Save();
+}
+
+void MainMenu::OP() {
+    play(start1);
+    OPAlways = !OPAlways;
+    Save();
+}
+
+void MainMenu::LightOn() {
+    play(start1);
+    lightOn = !lightOn;
+    lightMultipler = lightOn ? kLightOnMultiplier : 1.0f;
+    Save();
+}
+
+void MainMenu::LanguageSwitch() {
+    play(start1);
+    GlobalVar::languageMode = GlobalVar::languageMode >= 3 ? 0 : GlobalVar::languageMode + 1;
+    Save();
+}
+
 void MainMenu::QuitGame() {
     play(start1);
     vk::Application::quit();
@@ -132,12 +312,31 @@ void MainMenu::resetStatics() {
 
 namespace {
 const bool registered = vk::registerComponent<MainMenu>("MainMenu", [](vk::TypeBuilder<MainMenu>& t) {
+    t.field("mainCamera", &MainMenu::mainCamera).field("eventSystem", &MainMenu::eventSystem);
     t.field("button1", &MainMenu::button1).field("button2", &MainMenu::button2);
     t.field("button3", &MainMenu::button3).field("button4", &MainMenu::button4);
+    t.field("button5", &MainMenu::button5);
+    t.field("buttonVup", &MainMenu::buttonVup).field("buttonVdown", &MainMenu::buttonVdown);
+    t.field("buttonBup", &MainMenu::buttonBup).field("buttonBdown", &MainMenu::buttonBdown);
+    t.field("buttonOP", &MainMenu::buttonOP).field("buttonLightOn", &MainMenu::buttonLightOn);
+    t.field("buttonLanguage", &MainMenu::buttonLanguage);
+    t.field("bBack", &MainMenu::bBack).field("b1", &MainMenu::b1).field("b2", &MainMenu::b2).field("b3", &MainMenu::b3);
+    t.field("b1p1", &MainMenu::b1p1).field("b1p2", &MainMenu::b1p2).field("b1p3", &MainMenu::b1p3);
+    t.field("b2p1", &MainMenu::b2p1).field("b2p2", &MainMenu::b2p2).field("b2p3", &MainMenu::b2p3);
+    t.field("b3p1", &MainMenu::b3p1).field("b3p2", &MainMenu::b3p2).field("b3p3", &MainMenu::b3p3);
+    t.field("bbp1", &MainMenu::bbp1).field("bbp2", &MainMenu::bbp2);
+    t.field("AchievementInfo", &MainMenu::AchievementInfo);
+    t.field("startGameSpeed", &MainMenu::startGameSpeed).field("moveSpeed", &MainMenu::moveSpeed);
     t.field("BLight", &MainMenu::BLight).field("screenDark", &MainMenu::screenDark);
     t.field("img", &MainMenu::img).field("darkness", &MainMenu::darkness);
     t.field("selected", &MainMenu::selected).field("start1", &MainMenu::start1).field("start2", &MainMenu::start2);
     t.operation("PlayGame", &MainMenu::PlayGame).operation("QuitGame", &MainMenu::QuitGame);
     t.operation("Selected", &MainMenu::Selected);
+    t.operation("Achievement", &MainMenu::Achievement).operation("Setting", &MainMenu::Setting);
+    t.operation("Back", &MainMenu::Back);
+    t.operation("Vup", &MainMenu::Vup).operation("Vdown", &MainMenu::Vdown);
+    t.operation("Bup", &MainMenu::Bup).operation("Bdown", &MainMenu::Bdown);
+    t.operation("OP", &MainMenu::OP).operation("LightOn", &MainMenu::LightOn);
+    t.operation("LanguageSwitch", &MainMenu::LanguageSwitch);
 });
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Lays out the screens around a run: the first scene (the objects that live across loads and
-the splash), the main menu, the opening's play screen, the ending, and the prefabs every floor
+the splash), the opening's play screen, the ending, and the prefabs every floor
 scene holds for them (RestartMenu, Overlays).
 
 Every text exists in the four languages as four objects named "NAME(CNS)" ... "NAME(JPY)" and
@@ -131,32 +131,7 @@ write("scenes/Consent.scene.json", {"objects": [
 ]})
 
 # ---------------------------------------------------------------- the main menu
-# For now the title and the home page's start and quit; the boards, the gallery and the settings
-# page come with the full menu.
-write("scenes/MainMenu.scene.json", {"objects": [
-    camera(),
-    obj("Canvas", comps=[
-        canvas(0), {"type": "AudioSource", "playOnAwake": False},
-        {"type": "MainMenu", "button1": "Canvas/Home/Start", "button4": "Canvas/Home/Quit", "BLight": "Canvas/Title/Glow",
-         "screenDark": "Canvas/ScreenDark", "img": "Canvas/ScreenDark", "darkness": "#00000000",
-         "selected": SELECT, "start1": CLICK, "start2": "horror_piano2"}], children=[
-        obj("LanguageController", comps=[{"type": "LanguageController"}]),
-        obj("Backdrop", comps=[FULL, image("#0a0d0e")]),
-        obj("Title", comps=[rect((0.5, 1), pos=(0, -150), size=(960, 240), pivot=(0.5, 1)),
-                            image(sprite="title_logo/off", raycast=False)], children=[
-            obj("Glow", comps=[FULL, image(sprite="title_logo/on", raycast=False)])]),
-        obj("Home", comps=[rect((0.5, 0), pos=(0, 170), size=(384, 220), pivot=(0.5, 0))], children=[
-            button("Start", (0, 62), ["开始游戏", "開始遊戲", "Start", "はじめる"], call("Canvas", "MainMenu", "PlayGame"),
-                   select=call("Canvas", "MainMenu", "Selected")),
-            button("Quit", (0, -62), ["退出游戏", "退出遊戲", "Quit", "ゲーム終了"], call("Canvas", "MainMenu", "QuitGame"),
-                   select=call("Canvas", "MainMenu", "Selected")),
-        ]),
-        obj("ScreenDark", active=False, comps=[FULL, image("#00000000")]),
-    ]),
-    obj("VolumeController", comps=[{"type": "VolumeController", "mixer": "Main"}]),
-    {"prefab": "Overlays"},
-    event_system("Canvas/Home/Start"),
-]})
+# Laid out by main_menu.py.
 
 # ---------------------------------------------------------------- the opening
 # For now its last picture: the rules of the game and the play button.

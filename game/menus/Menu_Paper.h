@@ -1,8 +1,3 @@
 #pragma once
-// The real note of the notice board: two pages in the player's language.
-#include "engine/core/Behaviour.h"
-
-class Menu_Paper : public vk::Behaviour {
-public:
-    static inline bool ifChecking = false;  ///< the real note is open (the pause input waits)
-};
+// The real note lives with the notice boards; the pause menu reads its open flag from here.
+#include "game/notes/Menu_Paper.h"

@@ -1,6 +1,6 @@
-// The way into a run: the first scene makes the objects that live across loads and hands over to
-// the main menu, whose start saves; starting a game saves and 5.75 s later shows the opening or
-// floor 13; the opening's play button starts floor 13.
+// The way into a run: the first scene makes the objects that live across loads and, after
+// consent, hands over to the main menu, whose start saves; starting a game saves and 5.75 s later
+// shows the opening or floor 13; the opening's play button starts floor 13.
 #include <ostream>
 
 #include "EndOfRunTestSupport.h"
@@ -35,12 +35,15 @@ protected:
     }
 };
 
-TEST_F(Startup, TheFirstSceneHandsOverToTheMainMenuWhichSavesOnce) {
+TEST_F(Startup, TheFirstSceneHandsOverToTheMainMenuAfterConsentWhichSavesOnce) {
     start("Consent");
     frames(90);
+    EXPECT_EQ(scene(), "Consent") << "the consent form waits for an answer";
+    submit();  // agree, selected from the start
+    frames(179);
     EXPECT_EQ(scene(), "Consent");
     EXPECT_EQ(logged("save"), 0);
-    frames(1);  // 1.5 s after the splash's first frame
+    frames(1);  // 3 s after agreeing
     EXPECT_EQ(scene(), "MainMenu");
     EXPECT_EQ(lastingObjects(), 3);
     EXPECT_EQ(logged("save"), 1);
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Games, StartAGame,
 
 TEST_F(Startup, TheOpeningsPlayButtonStartsFloor13WithoutADeviant) {
     start("OP");
-    frames(2);
+    seconds(40);  // the play button shows at the end of the opening, selected
     GlobalVar::level = 4;
     GlobalVar::r = 40;
     submit();
@@ -110,9 +113,9 @@ TEST_F(Startup, TheOpeningsPlayButtonStartsFloor13WithoutADeviant) {
 
 TEST_F(Startup, TheEndingGoesBackToTheMainMenuByItselfOrAtOnceBySkip) {
     start("ED");
-    frames(12 * 60);
+    seconds(28.9);
     EXPECT_EQ(scene(), "ED");
-    frames(1);
+    seconds(0.2);
     EXPECT_EQ(scene(), "MainMenu");
 
     vk::SceneManager::loadScene("ED");

@@ -167,7 +167,8 @@ floor_labels = obj("FloorLabels", [-14, 0], comps=label_comps, children=labels_c
 props = [
     obj("Painting", [-12.7, 1.3], comps=[sprite("painting", "Default", 1), {"type": "a31"}]),
     door("Door1", -11, 1),
-    obj("Board", [-8.5, 1.2], comps=[sprite("notice_board/normal", "Default", 1)]),
+    obj("Board", [-8.5, 1.2], comps=[sprite("notice_board/normal", "Default", 1), trigger(1.6, 3.0, oy=0.3),
+                                     {"type": "Board", "E": "Props/Board/E"}], children=[prompt(1.55)]),
     obj("Plant", [-7.2, 0], comps=[sprite("plant", "Props", 2), {"type": "Plant"}]),
     door("Door2", -5, 2, "a43"),
     obj("Booth", [-1, 0], comps=[sprite("guard_booth/back", "Props", 0)], children=[

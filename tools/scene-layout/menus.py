@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
-"""Lays out the screens around a run: the first scene (the objects that live across loads and
-the splash), the opening's play screen, the ending, and the prefabs every floor
-scene holds for them (RestartMenu, Overlays).
+"""Lays out the prefabs every floor scene holds for the end of a run (RestartMenu, Overlays).
+The first scene, the opening and the ending are cutscenes.py's; the main menu is main_menu.py's.
 
 Every text exists in the four languages as four objects named "NAME(CNS)" ... "NAME(JPY)" and
 tagged "Language(CNS)" ... "Language(JPY)"; a LanguageController in each scene shows the
@@ -116,69 +115,9 @@ write("prefabs/Overlays.prefab.json", obj("Overlays", comps=[canvas(30)], childr
     *[badge(k) for k in range(1, 7)],
 ]))
 
-# ---------------------------------------------------------------- the first scene
-# The objects that live across loads, made once a process, then a short splash that hands over
-# to the game's own start (build index 1).
-write("scenes/Consent.scene.json", {"objects": [
-    camera(),
-    obj("SoundsController", comps=[{"type": "AudioSource", "playOnAwake": False}, {"type": "SoundsController"}]),
-    obj("AchievementRecorder", comps=[{"type": "AchievementRecorder"}]),
-    obj("LightnessController", comps=[{"type": "LightnessController"}]),
-    obj("Splash", comps=[canvas(0), {"type": "CanvasGroup", "alpha": 0},
-                         {"type": "SplashScreen", "seconds": 1.5, "fadeSeconds": 0.3, "buildIndex": 1, "group": "Splash"}],
-        children=[obj("Backdrop", comps=[FULL, image("#050607")]),
-                  obj("Logo", comps=[rect(size=(960, 240)), image(sprite="title_logo/on", raycast=False)])]),
-]})
+# The first scene, the opening and the ending are laid out by cutscenes.py.
 
 # ---------------------------------------------------------------- the main menu
 # Laid out by main_menu.py.
 
-# ---------------------------------------------------------------- the opening
-# For now its last picture: the rules of the game and the play button.
-INFO = [
-    "仔细观察每一层楼。\n\n如果有什么不对劲，就走楼梯上楼。\n如果一切如常，就走楼梯下楼。\n选错了，会回到13楼。\n\n从1楼离开这栋楼。",
-    "仔細觀察每一層樓。\n\n如果有什麼不對勁，就走樓梯上樓。\n如果一切如常，就走樓梯下樓。\n選錯了，會回到13樓。\n\n從1樓離開這棟樓。",
-    "Look closely at every floor.\n\nIf anything is not as it should be, take the stairs up.\n"
-    "If everything is as it should be, take the stairs down.\nA wrong choice sends you back to floor 13.\n\n"
-    "The way out is on floor 1.",
-    "どの階もよく見てください。\n\nどこかがおかしければ、階段を上ってください。\n何も変わっていなければ、階段を下りてください。\n"
-    "間違えると13階に戻されます。\n\n出口は1階にあります。",
-]
-write("scenes/OP.scene.json", {"objects": [
-    camera(),
-    obj("Canvas", comps=[canvas(0)], children=[
-        obj("LanguageController", comps=[{"type": "LanguageController"}]),
-        obj("Backdrop", comps=[FULL, image("#000000")]),
-        obj("Info", comps=[rect(pos=(0, 90), size=(1320, 620))],
-            children=lang_texts("Info", INFO, size=40, align="MiddleCenter", color=DIM_TEXT, spacing=1.25)),
-        button("PlayButton", (0, -390), ["开始", "開始", "Play", "プレイ"], call("Canvas/PlayButton", "Menu_OPStart", "GameStart"),
-               extra=[{"type": "AudioSource", "playOnAwake": False}, {"type": "Menu_OPStart", "start1": CLICK}]),
-    ]),
-    event_system("Canvas/PlayButton"),
-]})
-
-# ---------------------------------------------------------------- the ending
-# For now one card, then the main menu by itself after 12 s, or at once by the skip button.
-CARD = [
-    "门外是夜晚。\n冷风，路灯，一辆没有停下的公交车。\n身后，十三层楼的窗户一扇接一扇地暗了下去。\n\n你出来了。",
-    "門外是夜晚。\n冷風，路燈，一輛沒有停下的公車。\n身後，十三層樓的窗戶一扇接一扇地暗了下去。\n\n你出來了。",
-    "The door opens onto the night.\nCold air, a street lamp, a bus that does not stop.\n"
-    "Behind you, thirteen floors of windows go dark one by one.\n\nYou got out.",
-    "扉の向こうは夜だった。\n冷たい風、街灯、止まらないバス。\n背後で、十三階分の窓がひとつずつ暗くなっていく。\n\n外に出られた。",
-]
-write("scenes/ED.scene.json", {"objects": [
-    camera(),
-    obj("Canvas", comps=[
-        canvas(0), {"type": "AudioSource", "playOnAwake": False},
-        {"type": "ED_Canvas", "BSkip": "Canvas/Skip", "start1": CLICK}], children=[
-        obj("LanguageController", comps=[{"type": "LanguageController"}]),
-        obj("Backdrop", comps=[FULL, image("#000000")]),
-        obj("Card", comps=[rect(pos=(0, 60), size=(1400, 560)), {"type": "CanvasGroup", "alpha": 0},
-                           {"type": "SplashScreen", "seconds": 12, "fadeSeconds": 1.0, "buildIndex": 1, "group": "Canvas/Card"}],
-            children=lang_texts("Card", CARD, size=40, color="#b9c2bd", spacing=1.3)),
-        button("Skip", (-224, 96), ["跳过", "跳過", "Skip", "スキップ"], call("Canvas", "ED_Canvas", "Skip"),
-               navigation="None", size=(288, 72), anchor=(1, 0)),
-    ]),
-    event_system("Canvas/Skip"),
-]})
 print("ok")

@@ -1,0 +1,7 @@
+#pragma once
+// The privacy policy the consent screen shows.
+#include <string_view>
+
+struct ConstantData {
+    static const std::string_view AgreeString;
+};

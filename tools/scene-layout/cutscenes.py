@@ -12,50 +12,11 @@ font: a character it lacks would send the whole text to the smooth fallback.
 Usage: tools/scene-layout/cutscenes.py [CONTENT_FOLDER]   (default: the repository's content/)
 """
 import json, os, subprocess, sys
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
+sys.path.insert(0, os.path.dirname(__file__))
+from ui_kit import (CLICK, FULL, LANGUAGES, ROOT, SELECT, TEXT, TEXTS, call, camera, canvas, event_system, image,
+                    lang_texts, obj, rect, text, write)
 
-LANGUAGES = [("CNS", "WENQUANYI BITMAP SONG 16PX SDF 2"), ("CNT", "WENQUANYI BITMAP SONG 16PX SDF 3"),
-             ("ENG", "WENQUANYI BITMAP SONG 16PX SDF 4"), ("JPY", "WENQUANYI BITMAP SONG 16PX SDF 5")]
-TEXT = "#d8e6dc"
-CLICK = "UiClick"
-ALL_TEXTS = []
 
-def obj(name, comps=None, children=None, **kw):
-    o = {"name": name}
-    o.update(kw)
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, anchor_max=None):
-    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-FULL = rect((0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5))
-
-def image(color="#ffffff", sprite=None, raycast=True, **kw):
-    c = {"type": "Image", "color": color}
-    if sprite: c["sprite"] = sprite
-    if not raycast: c["raycastTarget"] = False
-    c.update(kw)
-    return c
-
-def canvas(order):
-    return {"type": "Canvas", "sortingOrder": order, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}
-
-def text(content, font, size=40, align="MiddleCenter", color=TEXT, spacing=None, wrap=True):
-    ALL_TEXTS.append(content)
-    t = {"type": "Text", "text": content, "font": font, "fontSize": size, "alignment": align, "color": color,
-         "raycastTarget": False}
-    if spacing: t["lineSpacing"] = spacing
-    if not wrap: t["wrap"] = False
-    return t
-
-def lang_texts(base, texts, size=40, align="MiddleCenter", color=TEXT, spacing=None, layout=None, wrap=True):
-    """The four per-language texts of one label, each filling its parent (or `layout`)."""
-    return [obj(f"{base}({code})", tag=f"Language({code})",
-                comps=[layout or FULL, text(t, font, size, align, color, spacing, wrap)])
-            for (code, font), t in zip(LANGUAGES, texts)]
 
 BUTTON_COLOURS = {"normalColor": "#646c68", "highlightedColor": "#aab3ae", "selectedColor": "#ffffff",
                   "pressedColor": "#464c49", "disabledColor": "#646c6880"}
@@ -72,9 +33,6 @@ def lang_button(name, pos, labels, bindings, text_size=32, **kw):
 def fixed_button(name, pos, label, bindings, font=LANGUAGES[2][1], text_size=32, **kw):
     return button(name, pos, bindings, [obj("Label", comps=[FULL, text(label, font, text_size, wrap=False)])], **kw)
 
-def call(target, component, operation):
-    return [{"target": target, "component": component, "operation": operation}]
-
 def sprite(name, layer="Default", order=0, **kw):
     c = {"type": "SpriteRenderer", "sprite": name, "sortingLayer": layer, "sortingOrder": order}
     c.update(kw)
@@ -82,17 +40,6 @@ def sprite(name, layer="Default", order=0, **kw):
 
 def wobj(name, pos, comps=None, children=None, **kw):
     return obj(name, comps, children, position=pos, **kw)
-
-def camera(pos=(0, 0)):
-    return obj("Main Camera", tag="MainCamera", position=[pos[0], pos[1], -10],
-               comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}])
-
-def event_system(first):
-    return obj("EventSystem", comps=[{"type": "EventSystem", "firstSelected": first}, {"type": "InitButton"}])
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ---------------------------------------------------------------- the opening
 # A small office at night. The camera pans from x = -8 to -3, where the tenant types at the desk;
@@ -389,7 +336,7 @@ write("prefabs/deviants/Deviant33.prefab.json", obj("Deviant33", position=[-8.5,
 
 # ---------------------------------------------------------------- the bitmap font holds every character
 def missing_characters():
-    chars = sorted({c for t in ALL_TEXTS + [s for p in NOTE_PAGES.values() for s in p] for c in t if ord(c) > 0x7e})
+    chars = sorted({c for t in TEXTS + [s for p in NOTE_PAGES.values() for s in p] for c in t if ord(c) > 0x7e})
     try:
         return [c for c in chars if not subprocess.run(
             ["fc-list", f"WenQuanYi Bitmap Song:pixelsize=16:charset={ord(c):x}"], capture_output=True, text=True).stdout]

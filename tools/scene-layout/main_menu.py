@@ -14,53 +14,24 @@ Usage: tools/scene-layout/main_menu.py [CONTENT_FOLDER]   (default: the reposito
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from ui_kit import (CLICK, FULL, LANGUAGES, ROOT, SELECT, TEXT, TEXTS, call, camera, canvas, event_system, image,
+                    obj, rect, text, write)
 import main_menu_texts as T
+import ui_kit
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
-LANGUAGES = [("CNS", "WENQUANYI BITMAP SONG 16PX SDF 2"), ("CNT", "WENQUANYI BITMAP SONG 16PX SDF 3"),
-             ("ENG", "WENQUANYI BITMAP SONG 16PX SDF 4"), ("JPY", "WENQUANYI BITMAP SONG 16PX SDF 5")]
-TEXT, BRASS, DIM = "#d8e6dc", "#cdb870", "#9aa59d"
-CLICK, SELECT = "UiClick", "UiSelect"
+BRASS, DIM = "#cdb870", "#9aa59d"
 U = 96  # canvas units a world unit (the world is drawn at a whole zoom: 11.25 units high at 16:9)
 
 # ------------------------------------------------------------------ helpers
-def obj(name, comps=None, children=None, **kw):
-    o = {"name": name}
-    o.update(kw)
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, anchor_max=None):
-    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "pivot": list(pivot or anchor), "anchoredPosition": [round(pos[0], 1), round(pos[1], 1)],
-            "sizeDelta": list(size)}
-
-FULL = rect((0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5))
-
-def image(color="#ffffff", sprite=None, raycast=True):
-    c = {"type": "Image", "color": color}
-    if sprite: c["sprite"] = sprite
-    if not raycast: c["raycastTarget"] = False
-    return c
 
 def sprite(name, order, color=None):
     c = {"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}
     if color: c["color"] = color
     return c
 
-def lang_texts(base, texts, size=32, align="MiddleCenter", color=TEXT, layout=None, wrap=True, spacing=None):
-    out = []
-    for (code, font), text in zip(LANGUAGES, texts):
-        t = {"type": "Text", "text": text, "font": font, "fontSize": size, "alignment": align, "color": color,
-             "raycastTarget": False}
-        if not wrap: t["wrap"] = False
-        if spacing: t["lineSpacing"] = spacing
-        out.append(obj(f"{base}({code})", tag=f"Language({code})", comps=[layout or FULL, t]))
-    return out
-
-def call(target, component, operation):
-    return [{"target": target, "component": component, "operation": operation}]
+def lang_texts(base, texts, size=32, **kw):
+    """The four per-language texts of one label; the menu's labels are 32 units by default."""
+    return ui_kit.lang_texts(base, texts, size=size, **kw)
 
 SELECTED = call("Canvas", "MainMenu", "Selected")
 
@@ -81,10 +52,6 @@ def menu_button(name, pos, labels, bindings, size=(384, 84), navigation="Vertica
 def at(x, y):
     """A world point as a canvas position from the centre of the 1920 x 1080 design size."""
     return (x * U, y * U)
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ------------------------------------------------------------------ the world
 MOVE_SPEED = 42.0          # b2 and b3 arrive in under half a second, before the page's buttons

@@ -10,46 +10,12 @@ whole multiples of their pixel size.
 Usage: tools/scene-layout/menus.py [CONTENT_FOLDER]   (default: the repository's content/)
 """
 import json, os, sys
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
+sys.path.insert(0, os.path.dirname(__file__))
+from ui_kit import (CLICK, FULL, LANGUAGES, ROOT, SELECT, TEXT, TEXTS, call, camera, canvas, event_system, image,
+                    lang_texts, obj, rect, text, write)
 
-LANGUAGES = [("CNS", "WENQUANYI BITMAP SONG 16PX SDF 2"), ("CNT", "WENQUANYI BITMAP SONG 16PX SDF 3"),
-             ("ENG", "WENQUANYI BITMAP SONG 16PX SDF 4"), ("JPY", "WENQUANYI BITMAP SONG 16PX SDF 5")]
-TEXT = "#d8e6dc"
 DIM_TEXT = "#c9d6cd"
-CLICK, SELECT = "UiClick", "UiSelect"
 
-def obj(name, comps=None, children=None, **kw):
-    o = {"name": name}
-    o.update(kw)
-    if comps: o["components"] = comps
-    if children: o["children"] = children
-    return o
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=None, anchor_max=None):
-    return {"type": "UiRect", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "pivot": list(pivot or anchor), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-FULL = rect((0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5))
-
-def image(color="#ffffff", sprite=None, raycast=True):
-    c = {"type": "Image", "color": color}
-    if sprite: c["sprite"] = sprite
-    if not raycast: c["raycastTarget"] = False
-    return c
-
-def canvas(order):
-    return {"type": "Canvas", "sortingOrder": order, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}
-
-def lang_texts(base, texts, size=40, align="MiddleCenter", color=TEXT, spacing=None, layout=None, wrap=True):
-    """The four per-language texts of one label, each filling its parent (or `layout`)."""
-    out = []
-    for (code, font), text in zip(LANGUAGES, texts):
-        t = {"type": "Text", "text": text, "font": font, "fontSize": size, "alignment": align,
-             "color": color, "raycastTarget": False}
-        if spacing: t["lineSpacing"] = spacing
-        if not wrap: t["wrap"] = False
-        out.append(obj(f"{base}({code})", tag=f"Language({code})", comps=[layout or FULL, t]))
-    return out
 
 def button(name, pos, labels, bindings, navigation="Vertical", size=(384, 96), select=None, extra=(), anchor=(0.5, 0.5),
            text_size=40):
@@ -61,20 +27,6 @@ def button(name, pos, labels, bindings, navigation="Vertical", size=(384, 96), s
     if select: comps.append({"type": "PointerBindings", "select": select})
     comps.extend(extra)
     return obj(name, comps=comps, children=lang_texts("Label", labels, size=text_size, wrap=False))
-
-def call(target, component, operation):
-    return [{"target": target, "component": component, "operation": operation}]
-
-def camera():
-    return obj("Main Camera", tag="MainCamera", position=[0, 0, -10],
-               comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}])
-
-def event_system(first):
-    return obj("EventSystem", comps=[{"type": "EventSystem", "firstSelected": first}, {"type": "InitButton"}])
-
-def write(path, data):
-    with open(os.path.join(ROOT, path), "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ---------------------------------------------------------------- the restart menu (every floor)
 # Its labels follow the language by the LanguageController that every floor scene has with the

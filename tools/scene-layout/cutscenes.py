@@ -42,6 +42,10 @@ def wobj(name, pos, comps=None, children=None, **kw):
     return obj(name, comps, children, position=pos, **kw)
 
 # ---------------------------------------------------------------- the opening
+# Stings are made to peak at about -1 dB; two of them at once would clip, so the sources that
+# play them together leave 2 dB of headroom.
+STING_VOLUME = 0.8
+
 # A small office at night. The camera pans from x = -8 to -3, where the tenant types at the desk;
 # the sequence goes on when the pan arrives (camP2 must stand at x = -3 exactly). The tenant
 # leaves through the door on the left, passing the window in which the ghost then shows.
@@ -105,7 +109,7 @@ write("scenes/OP.scene.json", {"objects": [
     obj("Office", children=office),
     light_all, computer, ghost, op_player,
     obj("OPController", comps=[
-        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "AudioSource", "playOnAwake": False, "volume": STING_VOLUME},
         {"type": "OPController", "mainCamera": "Main Camera", "camP1": "CamP1", "camP2": "CamP2",
          "computer": "Computer", "lightAll": "LightAll", "player": "player", "gui": "Ghost",
          "textBack": "Canvas/Speech", "text": "Canvas/Speech/Line", "playButton": "Canvas/PlayButton",
@@ -232,7 +236,8 @@ open_form = obj("OpenBoxForm", comps=[
 
 write("scenes/Consent.scene.json", {"objects": [
     camera(),
-    obj("SoundsController", comps=[{"type": "AudioSource", "playOnAwake": False}, {"type": "SoundsController"},
+    obj("SoundsController", comps=[{"type": "AudioSource", "playOnAwake": False, "volume": STING_VOLUME},
+                                   {"type": "SoundsController"},
                                    {"type": "VolumeController", "mixer": "Main"}]),
     obj("AchievementRecorder", comps=[{"type": "AchievementRecorder"}]),
     obj("LightnessController", comps=[{"type": "LightnessController"}]),

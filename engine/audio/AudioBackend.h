@@ -40,6 +40,9 @@ public:
     virtual void setMasterGain(float gain) = 0;
     /// Lets `seconds` of real time pass and appends the voices that came to their end since.
     virtual void update(double seconds, std::vector<VoiceId>& ended) = 0;
+    /// The frame's requests are complete: voices started since the last commit may sound now.
+    /// A voice started and ended between two commits is never heard.
+    virtual void commit() {}
 };
 
 }  // namespace vk

@@ -40,6 +40,9 @@ public:
 
     /// Takes the back-end's news with the frame's input: time has passed, voices have ended.
     void readInput() override;
+    /// Near the frame's end the voices asked for during it start together, so a sound started and
+    /// stopped within one frame (a creature's, hidden as its scene starts) never reaches the ears.
+    void render() override { backend_->commit(); }
 
     // What sources ask for; AudioSource checks that it may play before asking.
     void playClip(const AudioSource& source);

@@ -61,6 +61,8 @@ struct Channel {
     bool restartOnEnd = false;  ///< looping was turned on after a single-pass start
     int group = -1;
     VoiceMix mix;
+    bool pending = false;       ///< started by the game, not yet handed to the mixer
+    bool pausePending = false;  ///< paused before it was handed over
 };
 
 class SdlAudioBackend final : public AudioBackend {
@@ -77,6 +79,7 @@ public:
     void setPaused(VoiceId id, bool paused) override;
     void setMasterGain(float gain) override { gain_.store(gain, std::memory_order_relaxed); }
     void update(double seconds, std::vector<VoiceId>& ended) override;
+    void commit() override;
 
 private:
     int freeChannel();
@@ -85,6 +88,8 @@ private:
     /// Frees the channels whose news came; their voices have ended unless they were halted.
     void readNews();
     void forget(VoiceId id);
+    /// A voice that never reached the mixer: its channel is free again at once.
+    bool dropPending(int index);
 
     std::vector<std::unique_ptr<Channel>> channels_;  // stable addresses: SDL holds the chunks
     std::unordered_map<VoiceId, int> channelOf_;
@@ -134,12 +139,37 @@ bool SdlAudioBackend::start(VoiceId id, const AudioClip& clip, bool loop, VoiceM
     c.restartOnEnd = false;
     c.group = group;
     c.mix = mix;
+    c.pending = true;
+    c.pausePending = false;
+    c.busy = true;  // reserved until it plays or is dropped
     Mix_GroupChannel(index, group);
-    if (!play(index, loop ? -1 : 0)) {
-        c.voice = 0;
-        return false;
-    }
     channelOf_[id] = index;
+    return true;
+}
+
+void SdlAudioBackend::commit() {
+    for (std::size_t i = 0; i < channels_.size(); ++i) {
+        Channel& c = *channels_[i];
+        if (!c.pending) continue;
+        c.pending = false;
+        c.busy = false;
+        const int index = static_cast<int>(i);
+        if (!play(index, c.looping ? -1 : 0)) {
+            // The mixer refused it: report it ended, as if it had played to its end at once.
+            ended_.push_back(c.voice);
+            channelOf_.erase(c.voice);
+            c.voice = 0;
+        } else if (c.pausePending) {
+            Mix_Pause(index);
+        }
+    }
+}
+
+bool SdlAudioBackend::dropPending(int index) {
+    Channel& c = *channels_[static_cast<std::size_t>(index)];
+    if (!c.pending) return false;
+    c.pending = false;
+    c.busy = false;
     return true;
 }
 
@@ -174,6 +204,7 @@ void SdlAudioBackend::stop(VoiceId id) {
     if (it == channelOf_.end()) return;
     int index = it->second;
     forget(id);
+    if (dropPending(index)) return;
     Mix_HaltChannel(index);
     readNews();
 }
@@ -182,7 +213,11 @@ void SdlAudioBackend::stopGroup(int group) {
     std::vector<VoiceId> doomed;
     for (const auto& [id, index] : channelOf_)
         if (channels_[static_cast<std::size_t>(index)]->group == group) doomed.push_back(id);
-    for (VoiceId id : doomed) forget(id);
+    for (VoiceId id : doomed) {
+        int index = channelOf_[id];
+        forget(id);
+        dropPending(index);
+    }
     Mix_HaltGroup(group);
     readNews();
 }
@@ -193,13 +228,17 @@ void SdlAudioBackend::setMix(VoiceId id, VoiceMix mix) {
     Channel& c = *channels_[static_cast<std::size_t>(it->second)];
     if (c.mix == mix) return;
     c.mix = mix;
-    applyMix(it->second);
+    if (!c.pending) applyMix(it->second);  // a pending voice takes its mix when it plays
 }
 
 void SdlAudioBackend::setLoop(VoiceId id, bool loop, double secondsLeft) {
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
     Channel& c = *channels_[static_cast<std::size_t>(it->second)];
+    if (c.pending) {
+        c.looping = loop;
+        return;
+    }
     if (c.looping) {
         // A chunk's loop count is fixed once it plays: end an endless one when its pass ends
         // (the pass is known to the frame), or cancel that ending.
@@ -213,6 +252,11 @@ void SdlAudioBackend::setLoop(VoiceId id, bool loop, double secondsLeft) {
 void SdlAudioBackend::setPaused(VoiceId id, bool paused) {
     auto it = channelOf_.find(id);
     if (it == channelOf_.end()) return;
+    Channel& c = *channels_[static_cast<std::size_t>(it->second)];
+    if (c.pending) {
+        c.pausePending = paused;
+        return;
+    }
     if (paused) Mix_Pause(it->second);
     else Mix_Resume(it->second);
 }

@@ -110,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, AudioDevice,
                                          DeviceCase{"PannedLeftEveryPlay", 0, -1, 2, true, false}),
                          [](const testing::TestParamInfo<DeviceCase>& param) { return param.param.name; });
 
+// A scene starts its creatures' sounds as it is built and hides the creatures of other floors in
+// its first frame: those sounds must never reach the speakers, not even for a buffer.
+TEST_F(AudioDevice, AVoiceStoppedInTheFrameThatStartedItIsNeverHeard) {
+    {
+        vk::Engine engine;
+        vk::AudioSystem& audio = engine.add<vk::AudioSystem>(vk::AudioOutput::Device);
+        ASSERT_TRUE(audio.heard()) << "the disk driver did not open";
+        auto* s = vk::GameObject::create("Speaker")->addComponent<vk::AudioSource>();
+        auto tone = vktest::toneClip("tone", 0.3);
+        for (int i = 0; i < 5; ++i) {
+            s->PlayOneShot(tone);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a slow scene build
+            s->Stop();
+            runFor(engine, 0.05);
+        }
+    }
+    Heard heard = measure(file_);
+    EXPECT_GT(heard.frames, 0u);
+    EXPECT_EQ(heard.left, 0.0);
+    EXPECT_EQ(heard.right, 0.0);
+}
+
 TEST(AudioDeviceFallback, ADeviceThatCannotOpenLeavesTheRunSilentWithOneWarning) {
     vktest::resetEngineStatics();
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -48,6 +48,15 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) all += (all.empty() ? "" : "; ") + line;
     return all;
 }
+/// Moves a stepped setting one pip up (+1) or down (-1) within 0 … top; false at a bound.
+template <class T>
+bool stepPip(int& index, T& value, T step, int direction, int top = MainMenu::kTopIndex) {
+    const int next = index + direction;
+    if (next < 0 || next > top) return false;
+    index = next;
+    value += step * static_cast<T>(direction);
+    return true;
+}
 }  // namespace
 
 void MainMenu::Save() {
@@ -235,39 +244,15 @@ void MainMenu::Back() {
     play(start1);
 }
 
-void MainMenu::Vup() {
-    if (volumeIndex <= kTopIndex - 1) {
-        VolumeController::volume += static_cast<int>(kVolumeStep);
-        ++volumeIndex;
-        play(start1);
-    }
-    Save();
-}
+// The four pip buttons: a pip within 0 … kTopIndex moves the setting by its step, with the click;
+// every press saves, changed or not.
+void MainMenu::Vup() { stepped(stepPip(volumeIndex, VolumeController::volume, static_cast<int>(kVolumeStep), +1)); }
+void MainMenu::Vdown() { stepped(stepPip(volumeIndex, VolumeController::volume, static_cast<int>(kVolumeStep), -1)); }
+void MainMenu::Bup() { stepped(stepPip(BrightnessIndex, LightnessController::brightness, kBrightnessStep, +1)); }
+void MainMenu::Bdown() { stepped(stepPip(BrightnessIndex, LightnessController::brightness, kBrightnessStep, -1)); }
 
-void MainMenu::Vdown() {
-    if (volumeIndex > 0) {
-        VolumeController::volume -= static_cast<int>(kVolumeStep);
-        --volumeIndex;
-        play(start1);
-    }
-    Save();
-}
-
-void MainMenu::Bup() {
-    if (BrightnessIndex <= kTopIndex - 1) {
-        LightnessController::brightness += kBrightnessStep;
-        ++BrightnessIndex;
-        play(start1);
-    }
-    Save();
-}
-
-void MainMenu::Bdown() {
-    if (BrightnessIndex > 0) {
-        LightnessController::brightness -= kBrightnessStep;
-        --BrightnessIndex;
-        play(start1);
-    }
+void MainMenu::stepped(bool changed) {
+    if (changed) play(start1);
     Save();
 }
 

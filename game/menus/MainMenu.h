@@ -96,4 +96,6 @@ private:
     void showSettingsButtons(bool shown);
     static void select(vk::GameObject* object);
     void play(const vk::AssetRef<vk::AudioClip>& clip);
+    /// After a pip button: the click if the setting moved, and the record saved either way.
+    void stepped(bool changed);
 };

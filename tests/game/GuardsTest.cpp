@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "RunTestSupport.h"
+#include "DeviantFloor.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,19 +24,8 @@ using vktest::objectAt;
 constexpr const char* kCommon = "Props/Booth/c-guard";
 constexpr const char* kMonster = "Deviants/a16/Deviant16/m-guard";
 
-class Guards : public vktest::CorridorFixture {
+class Guards : public vktest::DeviantFloor {
 protected:
-    void enter(int r) {
-        onFloor(5, r);
-        start("Scene0");
-        frames(3);
-    }
-    /// Puts the player at x, standing, and lets the zones hear it.
-    void standAt(float x) {
-        body().setVelocity({0, 0});
-        placePlayer(x);
-        frames(3);
-    }
     vk::Animator& animOf(const char* path) {
         vk::GameObject* o = objectAt(path);
         EXPECT_NE(o, nullptr) << path;
@@ -46,7 +35,7 @@ protected:
         vk::GameObject* o = objectAt(path);
         return o && o->activeInHierarchy();
     }
-    static int saves() { return static_cast<int>(std::count(vk::Log::lines().begin(), vk::Log::lines().end(), "save")); }
+    static int saves() { return logged("save"); }
 };
 
 // Who sits in the booth on each floor: the common guard leaves his seat to the headless, the

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "RunTestSupport.h"
+#include "DeviantFloor.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,7 +18,7 @@
 
 namespace vktest {
 
-class GhostFloor : public CorridorFixture {
+class GhostFloor : public DeviantFloor {
 protected:
     GhostFloor() {
         DeathCount::resetStatics();
@@ -26,25 +26,14 @@ protected:
         GlobalVar::enterMode = 0;
         Menu_Restart::gameover = false;
     }
-    /// Floor 5 with deviant `r`, loaded as the stairs would load it, its first frames run.
-    void enter(int r) {
-        onFloor(5, r);
-        start("Scene0");
-        settle();
-    }
     /// The first frames of a scene just loaded.
     void settle() {
         frames(3);
     }
-    /// Stands the player still at x on the floor.
+    /// Stands the player still at x on the floor, without letting a frame pass.
     void standAt(float x) {
         body().setVelocity({0, 0});
         placePlayer(x);
-    }
-    bool shown(std::string_view path) {
-        vk::GameObject* o = objectAt(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o && o->activeInHierarchy();
     }
     template <class T>
     T& at(std::string_view path) {
@@ -52,13 +41,7 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return *o->getComponent<T>();
     }
-    static bool sounding(const vk::AudioSource* source, std::string_view clip) {
-        for (const auto& v : vk::AudioSystem::find()->voices())
-            if (v.source == source && v.clip.name() == clip) return true;
-        return false;
-    }
-    static bool sharedSounds(std::string_view clip) { return sounding(SoundsController::audioSrc.get(), clip); }
-    static int saves() { return static_cast<int>(std::count(vk::Log::lines().begin(), vk::Log::lines().end(), "save")); }
+    static int saves() { return logged("save"); }
 };
 
 }  // namespace vktest

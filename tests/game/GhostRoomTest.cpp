@@ -15,7 +15,7 @@ protected:
     std::string lamp(int i) { return "Lamps/L" + std::to_string(i); }
     int lampsShown(int from, int to) {
         int n = 0;
-        for (int i = from; i <= to; ++i) n += shown(lamp(i)) ? 1 : 0;
+        for (int i = from; i <= to; ++i) n += active(lamp(i)) ? 1 : 0;
         return n;
     }
     /// Walks into the entrance and waits for the room: door open, flash, the load 2.2 s later.
@@ -24,7 +24,7 @@ protected:
         frames(3);
         standAt(xOf(kZone));
         frames(2);
-        EXPECT_TRUE(shown("Deviants/a39/Deviant39/Door4Open"));
+        EXPECT_TRUE(active("Deviants/a39/Deviant39/Door4Open"));
         EXPECT_TRUE(sharedSounds("Door_Open"));
         EXPECT_TRUE(sharedSounds("GuiRoomEnter"));
         auto& flash = at<ScreenFlash>(kZone);
@@ -43,10 +43,10 @@ protected:
         EXPECT_EQ(lampsShown(0, 12), 0);
         seconds(0.3);
         EXPECT_EQ(lampsShown(1, 12), 12);
-        EXPECT_FALSE(shown(lamp(0)));
+        EXPECT_FALSE(active(lamp(0)));
         EXPECT_TRUE(sharedSounds("horror_piano1"));
         seconds(2.0);
-        EXPECT_TRUE(shown(lamp(0)));
+        EXPECT_TRUE(active(lamp(0)));
         EXPECT_TRUE(sharedSounds("horror_piano2"));
     }
     void use(const char* door) {
@@ -75,7 +75,7 @@ TEST_F(GhostRoom, EntranceTakesThePlayerInAndTheWayBackLeavesThemAtDoorFour) {
     standAt(xOf(kZone));
     seconds(3);
     EXPECT_EQ(scene(), "Scene0");
-    EXPECT_FALSE(shown("Deviants/a39/Deviant39/Door4Open"));
+    EXPECT_FALSE(active("Deviants/a39/Deviant39/Door4Open"));
 
     // The next stair arms the room again, for the next floor that has it.
     standAt(xOf("upstair"));

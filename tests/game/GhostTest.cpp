@@ -56,16 +56,16 @@ TEST_F(Ghost, CatchCutsTheCueKillsAndTheDeathCueFollowsTwoSecondsLater) {
 // sting; the second zone then lets the second ghost blink: shown 4 s, dark 1 s, shown 3 s...
 TEST_F(Ghost, AppearanceZonesPutOutTheLampAndTheSecondGhostBlinks) {
     enter(29);
-    EXPECT_FALSE(shown(p29("Ghost1")));
-    EXPECT_FALSE(shown(p29("GuiZone1")));
+    EXPECT_FALSE(active(p29("Ghost1")));
+    EXPECT_FALSE(active(p29("GuiZone1")));
     standAt(xOf(p29("GuiZone")));
     frames(3);
     EXPECT_TRUE(sharedSounds("horror_piano1"));
-    EXPECT_FALSE(shown("Lamps/Lamp5"));
-    EXPECT_TRUE(shown(p29("Ghost1")));
-    EXPECT_TRUE(shown(p29("GhostLight1")));
-    EXPECT_TRUE(shown(p29("GuiZone1")));
-    EXPECT_FALSE(shown(p29("Ghost2")));
+    EXPECT_FALSE(active("Lamps/Lamp5"));
+    EXPECT_TRUE(active(p29("Ghost1")));
+    EXPECT_TRUE(active(p29("GhostLight1")));
+    EXPECT_TRUE(active(p29("GuiZone1")));
+    EXPECT_FALSE(active(p29("Ghost2")));
 
     standAt(xOf(p29("GuiZone1")));
     frames(2);
@@ -80,9 +80,9 @@ TEST_F(Ghost, AppearanceZonesPutOutTheLampAndTheSecondGhostBlinks) {
     for (const Step& s : steps) {
         seconds(s.after - now);
         now = s.after;
-        EXPECT_EQ(shown(p29("Ghost2")), s.ghost) << "at " << s.after << " s";
-        EXPECT_EQ(shown(p29("GhostLight2")), s.ghost) << "at " << s.after << " s";
-        EXPECT_EQ(shown("Lamps/Lamp6"), !s.ghost) << "at " << s.after << " s";
+        EXPECT_EQ(active(p29("Ghost2")), s.ghost) << "at " << s.after << " s";
+        EXPECT_EQ(active(p29("GhostLight2")), s.ghost) << "at " << s.after << " s";
+        EXPECT_EQ(active("Lamps/Lamp6"), !s.ghost) << "at " << s.after << " s";
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(Ghost, BlinkingEndsOnceTheGhostHasCaughtThePlayer) {
     frames(2);
     for (int i = 0; i < 8; ++i) {
         seconds(1.0);
-        EXPECT_TRUE(shown(p29("Ghost2"))) << "hidden again " << i + 1 << " s on";
+        EXPECT_TRUE(active(p29("Ghost2"))) << "hidden again " << i + 1 << " s on";
     }
 }
 
@@ -110,14 +110,14 @@ TEST_F(Ghost, BlinkingEndsOnceTheGhostHasCaughtThePlayer) {
 // along the floor only, and lamps click as it passes under them. Each relay hands it on.
 TEST_F(Ghost, RelaysHandTheChasingGhostOnAndLampsClickAsItPasses) {
     enter(36);
-    for (const char* g : {"Ghost1", "Ghost2", "Ghost3"}) EXPECT_FALSE(shown(p36(g)));
-    EXPECT_FALSE(shown(p36("RelayB")));
+    for (const char* g : {"Ghost1", "Ghost2", "Ghost3"}) EXPECT_FALSE(active(p36(g)));
+    EXPECT_FALSE(active(p36("RelayB")));
     standAt(xOf(p36("RelayA")));
     frames(3);
     EXPECT_TRUE(sharedSounds("GuiWhisper"));
-    EXPECT_TRUE(shown(p36("Ghost1")));
-    EXPECT_FALSE(shown("Lamps/Lamp7"));
-    EXPECT_TRUE(shown(p36("RelayB")));
+    EXPECT_TRUE(active(p36("Ghost1")));
+    EXPECT_FALSE(active("Lamps/Lamp7"));
+    EXPECT_TRUE(active(p36("RelayB")));
 
     // The player walks back towards the up stairs; the ghost follows on its own line.
     vk::GameObject* ghost = objectAt(p36("Ghost1"));
@@ -137,12 +137,12 @@ TEST_F(Ghost, RelaysHandTheChasingGhostOnAndLampsClickAsItPasses) {
 
     standAt(xOf(p36("RelayB")));
     frames(3);
-    EXPECT_FALSE(shown(p36("Ghost1")));
-    EXPECT_TRUE(shown(p36("Ghost2")));
-    EXPECT_FALSE(shown(p36("RelayA")));
-    EXPECT_TRUE(shown(p36("RelayC")));
-    EXPECT_TRUE(shown("Lamps/Lamp7"));
-    EXPECT_FALSE(shown("Lamps/Lamp5"));
+    EXPECT_FALSE(active(p36("Ghost1")));
+    EXPECT_TRUE(active(p36("Ghost2")));
+    EXPECT_FALSE(active(p36("RelayA")));
+    EXPECT_TRUE(active(p36("RelayC")));
+    EXPECT_TRUE(active("Lamps/Lamp7"));
+    EXPECT_FALSE(active("Lamps/Lamp5"));
 
     // Passed a second time, a relay repeats its swaps and its sound.
     objectAt(p36("Ghost1"))->setActive(true);
@@ -152,8 +152,8 @@ TEST_F(Ghost, RelaysHandTheChasingGhostOnAndLampsClickAsItPasses) {
     standAt(xOf(p36("RelayB")));
     frames(3);
     EXPECT_TRUE(sharedSounds("GuiWhisper"));
-    EXPECT_FALSE(shown(p36("Ghost1")));
-    EXPECT_TRUE(shown(p36("Ghost2")));
+    EXPECT_FALSE(active(p36("Ghost1")));
+    EXPECT_TRUE(active(p36("Ghost2")));
 }
 
 // A ghost that reaches the player kills: the chase ends in the catch.
@@ -173,12 +173,12 @@ TEST_F(Ghost, FalseExitPushesThePlayerAndTheGhostAppearsHalfASecondLater) {
     settle();
     auto& anim = *player().gameObject().getComponent<vk::Animator>();
     EXPECT_TRUE(anim.isName("p-falldeath"));
-    EXPECT_FALSE(shown("FalseExitGhost"));
+    EXPECT_FALSE(active("FalseExitGhost"));
     seconds(0.35);
-    EXPECT_FALSE(shown("FalseExitGhost"));
+    EXPECT_FALSE(active("FalseExitGhost"));
     EXPECT_FALSE(DeathCount::death[4]);
     seconds(0.2);
-    EXPECT_TRUE(shown("FalseExitGhost"));
+    EXPECT_TRUE(active("FalseExitGhost"));
     EXPECT_TRUE(DeathCount::death[4]);
     seconds(2.5);
     EXPECT_TRUE(Menu_Restart::gameover);
@@ -188,7 +188,7 @@ TEST_F(Ghost, FalseExitPushesThePlayerAndTheGhostAppearsHalfASecondLater) {
     start("Scene3");
     settle();
     seconds(0.6);
-    EXPECT_TRUE(shown("FalseExitGhost"));
+    EXPECT_TRUE(active("FalseExitGhost"));
     EXPECT_EQ(saves(), savesBefore);
 }
 

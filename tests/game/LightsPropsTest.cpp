@@ -23,11 +23,11 @@ class MissingProps : public LightsProps, public ::testing::WithParamInterface<Pr
 TEST_P(MissingProps, EachPropIsGoneOnItsOwnIdOnly) {
     const PropCase& c = GetParam();
     enter(c.r);
-    EXPECT_EQ(shown("Props/Plant"), c.plant);
-    EXPECT_EQ(shown("Deviants/a25/Deviant25/Soil"), c.soil);
-    EXPECT_EQ(shown("Lamps/Lamp3"), c.lamp3);
-    EXPECT_TRUE(shown("Lamps/Lamp2"));
-    EXPECT_TRUE(shown("Lamps/Lamp4"));
+    EXPECT_EQ(active("Props/Plant"), c.plant);
+    EXPECT_EQ(active("Deviants/a25/Deviant25/Soil"), c.soil);
+    EXPECT_EQ(active("Lamps/Lamp3"), c.lamp3);
+    EXPECT_TRUE(active("Lamps/Lamp2"));
+    EXPECT_TRUE(active("Lamps/Lamp4"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, MissingProps,
@@ -79,7 +79,7 @@ TEST_F(LightsProps, OverlappingFlashesEachRestoreTheDefaultColour) {
 TEST_F(LightsProps, FaceComesOutKillsAndRecordsItsDeathOnce) {
     enter(38);
     const char* stain = "Deviants/a38/Deviant38/FaceStain";
-    EXPECT_FALSE(shown("Deviants/a38/Deviant38/FaceStain/Face"));
+    EXPECT_FALSE(active("Deviants/a38/Deviant38/FaceStain/Face"));
     auto& murmur = at<vk::AudioSource>(stain);
     standAt(xOf(stain) - 3);
     frames(5);
@@ -88,7 +88,7 @@ TEST_F(LightsProps, FaceComesOutKillsAndRecordsItsDeathOnce) {
     int savesBefore = saves();
     standAt(xOf(stain));
     frames(3);
-    EXPECT_TRUE(shown("Deviants/a38/Deviant38/FaceStain/Face"));
+    EXPECT_TRUE(active("Deviants/a38/Deviant38/FaceStain/Face"));
     EXPECT_FALSE(murmur.enabled());
     EXPECT_FALSE(sounding(&murmur, "FaceWhisper"));
     EXPECT_FALSE(player().live);

@@ -192,12 +192,40 @@ props = [
         obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}]), prompt(3.25)]),
     obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2), {"type": "Animator", "controller": "cat"}, trigger(1.2, 1.4),
                                  {"type": "Kitty", "E": "Props/Kitty/E", "love": "Props/Kitty/Love"}],
-        children=[prompt(1.6), obj("Love", [-0.15, 0.9], active=False, comps=[sprite("heart", "Props", 6)])]),
+        # The heart shown by petting after the cat's secret rises over the player, fades and hides
+        # itself (`s1`).
+        children=[prompt(1.6), obj("Love", [-0.15, 0.9], active=False, comps=[
+            sprite("heart", "Foreground", 6), {"type": "Animator", "controller": "heart"}, {"type": "s1"}])]),
     obj("Extinguisher", [12.0, 0.35], comps=[sprite("fire_extinguisher", "Props", 2), {"type": "a37"}]),
     door("Door3", 13, 3),
     obj("Bench", [14.6, 0], comps=[sprite("bench", "Props", 1), {"type": "a20_1"}]),
     # Door 4's zone keeps to its left half: on id 11 the moved up stairs' zone begins at 16.2.
     door("Door4", 16, 4, zone=(0.9, -0.8)),
+]
+
+# The secret decorations, each kept only once its secret is earned (`s2` … `s6`). Each stands
+# where no deviant changes anything, and its zone, from the floor to head height, touches no
+# interaction zone: walking into it shows the glint, whose animation hides it again.
+GLINT_ZONE = 1.0
+
+def decoration(name, gate, x, y, art, layer, order, glint_at):
+    return obj(name, [x, y], comps=[
+        sprite(art, layer, order), trigger(GLINT_ZONE, 2.4, oy=1.2 - y), {"type": gate},
+        {"type": "Secrets_ShiningControl", "shining": f"Decorations/{name}/Glint"}], children=[
+        obj("Glint", glint_at, active=False, comps=[
+            sprite("glint/glint0", "Foreground", 30), {"type": "Animator", "controller": "glint"},
+            {"type": "Secrets_Shining"},
+            {"type": "Light2D", "kind": "Point", "color": "#eef4e4", "intensity": 0.5, "radius": 0.5, "softness": 0.9}])])
+
+decorations = [
+    # On the booth's counter, right of the guard and of whatever sits in his place.
+    decoration("Doll", "s2", 0.1, 1.125, "booth_doll", "Foreground", 1, [0.16, 0.34]),
+    # High between the toilet doors, level with their signs.
+    decoration("Clock", "s4", 6.5, 2.45, "wall_clock", "Default", 1, [0.2, 0.4]),
+    # On the floor by the up stairs, left of where the player comes in.
+    decoration("Shoes", "s5", -18.3, 0, "running_shoes", "Props", 1, [0.25, 0.22]),
+    # On the wall between door 2 and the booth.
+    decoration("Plaque", "s6", -3.0, 1.25, "golden_plaque", "Default", 1, [0.2, 0.3]),
 ]
 
 show_ids = [11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 33, 35, 36, 38, 39, 40, 41, 42]
@@ -245,6 +273,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
     floor_labels,
     obj("Props", children=props),
+    obj("Decorations", children=decorations),
     deviants,
     obj("Markers", children=markers),
     {"prefab": "Player", "position": [-17, 0]},

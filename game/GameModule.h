@@ -12,4 +12,7 @@ namespace game {
 /// Registers the game's trace fields and applies its command-line options.
 bool setup(vk::Engine& engine, const vk::Options& options, std::string& error);
 
+/// Every static of the game back to its value at program start, as a new process finds them.
+void resetStatics();
+
 }  // namespace game

@@ -19,15 +19,6 @@ namespace vktest {
 
 class DeviantFloor : public CorridorFixture {
 protected:
-    // Several tests may share a process: the run-wide state starts as at program start.
-    DeviantFloor() {
-        GlobalVar::resetStatics();
-        AchievementRecorder::resetStatics();
-        DeathCount::resetStatics();
-        Kitty::count = 0;
-        Kitty::countEnable = true;
-        CryGirl::first = true;
-    }
     /// Floor 5 dressed by `id`, loaded and run for its first frames.
     void enter(int id) {
         onFloor(5, id);

@@ -20,12 +20,6 @@ namespace vktest {
 
 class GhostFloor : public DeviantFloor {
 protected:
-    GhostFloor() {
-        DeathCount::resetStatics();
-        GlobalVar::GuiRoom = true;
-        GlobalVar::enterMode = 0;
-        Menu_Restart::gameover = false;
-    }
     /// The first frames of a scene just loaded.
     void settle() {
         frames(3);

@@ -24,17 +24,6 @@ namespace vktest {
 
 class MainMenuFixture : public GameFixture {
 protected:
-    /// The run-wide statics start fresh also when several tests share a process.
-    MainMenuFixture() {
-        MainMenu::resetStatics();
-        GlobalVar::resetStatics();
-        AchievementRecorder::resetStatics();
-        VolumeController::volume = 0;
-        LightnessController::brightness = 0;
-        Title_AchievementInfo::info = false;
-        Secrets_Unlock::a = 0;
-    }
-
     /// The main menu, settled on its home page.
     void openMenu() {
         start("MainMenu");

@@ -432,6 +432,7 @@ TEST_F(Player, TurnbackLatchesAtTheFirstLeftFacingUntilTheNextScene) {
 class GamepadWatch : public vktest::EngineFixture {
 protected:
     GamepadWatch() : input(engine.add<vk::InputSystem>()) {
+        game::resetStatics();
         vk::GameObject::create("player")->addComponent<HandleDetect>();
     }
     vk::InputSystem& input;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Project.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Options.h"
@@ -21,6 +22,8 @@ class GameFixture : public ::testing::Test {
 protected:
     GameFixture() {
         resetEngineStatics();
+        game::resetStatics();  // tests in one process each start as a new run of the game would
+        vk::Log::clear();
         options.headless = true;
         options.noSave = true;
         std::string error;

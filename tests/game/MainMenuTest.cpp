@@ -194,6 +194,41 @@ TEST_F(MainMenuPages, AGamepadMovesAndPressesLikeTheKeyboard) {
     EXPECT_EQ(selectedName(), "Back");
 }
 
+// Escape, or the pad's east button, leaves the gallery or the settings from whichever of the
+// page's buttons is selected, as the back button does.
+struct Leave {
+    const char* name;
+    const char* homeButton;
+    const char* selected;  ///< what is selected when the player backs out
+    const char* control;
+};
+void PrintTo(const Leave& l, std::ostream* os) { *os << l.name; }
+
+class LeaveAPage : public MainMenuPages, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(LeaveAPage, ByCancelFromAnyOfItsButtons) {
+    const Leave& l = GetParam();
+    openMenu();
+    input().connectGamepad(1);
+    frames(2);
+    while (selectedName() != l.homeButton) tap("<Keyboard>/downArrow");
+    tap("<Keyboard>/enter");
+    seconds(1.5);
+    vk::EventSystem::current()->setSelectedGameObject(objectAt(l.selected));
+    tap(l.control);
+    EXPECT_EQ(selectedName(), "Start");
+    seconds(2);
+    EXPECT_TRUE(shown("Canvas/Home/Start"));
+    EXPECT_FALSE(shown("Canvas/Back"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, LeaveAPage,
+    ::testing::Values(Leave{"GalleryByEscape", "Achievements", "Canvas/Back", "<Keyboard>/escape"},
+                      Leave{"SettingsByEscape", "Settings", "Canvas/Settings/Language", "<Keyboard>/escape"},
+                      Leave{"SettingsByTheEastButton", "Settings", "Canvas/Settings/Vup", "<Gamepad>/buttonEast"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 
 namespace {

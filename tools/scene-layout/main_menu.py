@@ -34,6 +34,8 @@ def lang_texts(base, texts, size=32, **kw):
     return ui_kit.lang_texts(base, texts, size=size, **kw)
 
 SELECTED = call("Canvas", "MainMenu", "Selected")
+# On the gallery and settings pages, Escape or the pad's east button goes back as "Back" does.
+ON_PAGE = {"type": "PointerBindings", "select": SELECTED, "cancel": call("Canvas", "MainMenu", "Back")}
 
 def selectable(kind_colors, bindings, navigation="Automatic"):
     normal, highlighted, selected, pressed = kind_colors
@@ -44,9 +46,11 @@ MENU_TINT = ("#646c68", "#aab3ae", "#ffffff", "#464c49")
 BAR_TINT = ("#ffffff00", "#ffffff22", "#ffffff44", "#ffffff66")   # a light bar behind a row's label
 CURSOR_TINT = ("#ffffff00", "#ffffff99", "#ffffff", "#aab3ae")    # the gallery's brass cursor
 
-def menu_button(name, pos, labels, bindings, size=(384, 84), navigation="Vertical", extra=(), anchor=(0.5, 0.5)):
+def menu_button(name, pos, labels, bindings, size=(384, 84), navigation="Vertical", extra=(), anchor=(0.5, 0.5),
+                pointer=None):
     comps = [rect(anchor, pos=pos, size=size, pivot=(0.5, 0.5)), image(sprite="ui_button/normal"),
-             selectable(MENU_TINT, bindings, navigation), {"type": "PointerBindings", "select": SELECTED}, *extra]
+             selectable(MENU_TINT, bindings, navigation), pointer or {"type": "PointerBindings", "select": SELECTED},
+             *extra]
     return obj(name, comps=comps, children=lang_texts("Label", labels, size=32, wrap=False))
 
 def at(x, y):
@@ -131,7 +135,7 @@ def home():
 
 def back_button():
     return menu_button("Back", at(*BACK_AT), T.HOME["Back"], call("Canvas", "MainMenu", "Back"), size=(320, 80),
-                       navigation="Automatic", extra=[{"type": "Title_AchievementBack"}])
+                       navigation="Automatic", extra=[{"type": "Title_AchievementBack"}], pointer=ON_PAGE)
 
 # Settings rows, x in world units on the settled board. The buttons' y follows the board.
 LABEL_LEFT = -5.0
@@ -161,15 +165,14 @@ def step_button(name, x, row, glyph, op, label=None):
         children = lang_texts("Row", label, align="MiddleLeft", wrap=False,
                               layout=rect(pos=(left, 0), size=(440, 64), pivot=(0, 0.5)))
     return obj(name, comps=[rect(pos=(x * U, row_y(row)), size=(64, 64)), image(sprite=f"settings_buttons/{glyph}"),
-                            explicit(name, selectable(MENU_TINT, call("Canvas", "MainMenu", op))),
-                            {"type": "PointerBindings", "select": SELECTED}], children=children)
+                            explicit(name, selectable(MENU_TINT, call("Canvas", "MainMenu", op))), ON_PAGE],
+               children=children)
 
 def toggle_button(name, row, label, op, extra_children=()):
     left, right = LABEL_LEFT - 0.25, MARK_X - 0.45
     centre = (left + right) / 2
     return obj(name, comps=[rect(pos=(centre * U, row_y(row)), size=((right - left) * U, 80)), image("#e8f0dc"),
-                            explicit(name, selectable(BAR_TINT, call("Canvas", "MainMenu", op))),
-                            {"type": "PointerBindings", "select": SELECTED}],
+                            explicit(name, selectable(BAR_TINT, call("Canvas", "MainMenu", op))), ON_PAGE],
                children=lang_texts("Label", label, align="MiddleLeft", wrap=False,
                                    layout=rect((0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5), pos=(14, 0), size=(-28, 0)))
                + list(extra_children))
@@ -208,7 +211,7 @@ def panel(name, title, body, title_color=BRASS):
 
 def cell_button(name, local, panel_path):
     return obj(name, comps=[rect(pos=gallery_point(local), size=(96, 96)), image(sprite="gallery_cursor/frame"),
-                            selectable(CURSOR_TINT, []), {"type": "PointerBindings", "select": SELECTED},
+                            selectable(CURSOR_TINT, []), ON_PAGE,
                             {"type": "Title_Achievement", "AchievementInfo": panel_path}])
 
 def gallery():

@@ -99,4 +99,9 @@ void destroy(Object* object);
 /// Keeps a root object (and its children) alive across scene loads.
 void dontDestroyOnLoad(GameObject* object);
 
+/// Shows or hides the object a handle names; nothing when it is gone or was never set.
+inline void show(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 }  // namespace vk

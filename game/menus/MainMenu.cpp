@@ -39,9 +39,6 @@ void slide(vk::GameObject* board, vk::GameObject* anchor, float step) {
     board->transform().setPosition(vk::Vec3::moveTowards({from.x, from.y, 0}, {to.x, to.y, 0}, step));
 }
 
-void show(const vk::Ref<vk::GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -126,10 +123,10 @@ void MainMenu::layOutPage() {
     vk::EventSystem* events = eventSystem ? eventSystem->getComponent<vk::EventSystem>() : vk::EventSystem::current();
     if (events) events->setFirstSelectedGameObject(first);
     if (!achievement && !setting && !titleLightoff) {
-        for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, true);
-        show(button5, false);
+        for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, true);
+        vk::show(button5, false);
         showSettingsButtons(false);
-        show(AchievementInfo, false);
+        vk::show(AchievementInfo, false);
     }
 }
 
@@ -156,7 +153,7 @@ void MainMenu::runStartTransition() {
 
 void MainMenu::showSettingsButtons(bool shown) {
     for (auto* b : {&buttonVup, &buttonVdown, &buttonBup, &buttonBdown, &buttonOP, &buttonLightOn, &buttonLanguage})
-        show(*b, shown);
+        vk::show(*b, shown);
 }
 
 void MainMenu::select(vk::GameObject* object) {
@@ -168,8 +165,8 @@ void MainMenu::PlayGame() {
     for (vk::Ref<vk::GameObject>* hidden : {&BLight, &button1, &button2, &button3, &button4})
         if (*hidden) (*hidden)->setActive(false);
     titleLightoff = true;
-    for (const auto& light : B2Lights) show(light, false);
-    for (const auto& light : B3Lights) show(light, false);
+    for (const auto& light : B2Lights) vk::show(light, false);
+    for (const auto& light : B3Lights) vk::show(light, false);
     startRoutine(StartGame());
     startRoutine(ScreenDark());
     play(start1);
@@ -205,8 +202,8 @@ vk::Routine MainMenu::ScreenDark() {
 void MainMenu::Achievement() {
     achievement = true;
     setting = false;
-    for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, false);
-    show(button5, true);
+    for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
+    vk::show(button5, true);
     play(start1);
     select(button5.get());
     startRoutine(AchievementInf());
@@ -215,14 +212,14 @@ void MainMenu::Achievement() {
 
 vk::Routine MainMenu::AchievementInf() {
     co_await vk::Wait(kPageDelay);
-    show(AchievementInfo, true);
+    vk::show(AchievementInfo, true);
 }
 
 void MainMenu::Setting() {
     achievement = false;
     setting = true;
-    for (auto* home : {&button1, &button2, &button3, &button4}) show(*home, false);
-    show(button5, true);
+    for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
+    vk::show(button5, true);
     play(start1);
     startRoutine(Options());
     // An interstitial advert was shown here; this build has no advert service.
@@ -239,7 +236,7 @@ void MainMenu::Back() {
     achievement = false;
     setting = false;
     stopAllRoutines();
-    show(AchievementInfo, false);
+    vk::show(AchievementInfo, false);
     select(button1.get());
     play(start1);
 }

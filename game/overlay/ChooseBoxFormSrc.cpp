@@ -8,21 +8,18 @@
 #include "game/overlay/BoxUiManager.h"
 
 namespace {
-void show(vk::Ref<vk::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 void addPower() {
     if (BoxUiManager::instance) ++BoxUiManager::instance->powerVal;
 }
 }  // namespace
 
 void ChooseBoxFormSrc::reset() {
-    show(KeyRoot, true);
-    show(key1, true);
-    show(key2, true);
-    show(key3, true);
-    show(btnClose, false);
-    show(btnGetKey, false);
+    vk::show(KeyRoot, true);
+    vk::show(key1, true);
+    vk::show(key2, true);
+    vk::show(key3, true);
+    vk::show(btnClose, false);
+    vk::show(btnGetKey, false);
     keyCount = 3;
 }
 
@@ -43,11 +40,11 @@ void ChooseBoxFormSrc::Update() {
         {false, true, true, true, false},   {true, true, true, true, false}};
     if (keyCount < 0 || keyCount > 3) return;
     const Icons& i = kByCount[keyCount];
-    show(key1, i.k1);
-    show(key2, i.k2);
-    show(key3, i.k3);
-    show(KeyRoot, i.root);
-    show(btnGetKey, i.getKey);
+    vk::show(key1, i.k1);
+    vk::show(key2, i.k2);
+    vk::show(key3, i.k3);
+    vk::show(KeyRoot, i.root);
+    vk::show(btnGetKey, i.getKey);
 }
 
 void ChooseBoxFormSrc::openLid(int id) {
@@ -83,7 +80,7 @@ void ChooseBoxFormSrc::VideoGetKey() {
     keyCount = 3;
 }
 
-void ChooseBoxFormSrc::ShowClose() { show(btnClose, true); }
+void ChooseBoxFormSrc::ShowClose() { vk::show(btnClose, true); }
 
 void ChooseBoxFormSrc::Close() { gameObject().setActive(false); }
 

@@ -7,16 +7,10 @@
 #include "game/deviants/ghost/mgui.h"
 #include "game/run/InteractionZone.h"
 
-namespace {
-void show(const vk::Ref<vk::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-}  // namespace
-
 void Gui::Start() {
-    show(gui, false);
-    show(Lgui, false);
-    show(Gui1, false);
+    vk::show(gui, false);
+    vk::show(Lgui, false);
+    vk::show(Gui1, false);
 }
 
 void Gui::OnTriggerEnter2D(vk::Collider2D& other) {
@@ -25,15 +19,15 @@ void Gui::OnTriggerEnter2D(vk::Collider2D& other) {
         SoundsController::PlayGui1();
         firtTime = false;
     }
-    show(L, false);
-    show(gui, true);
-    show(Lgui, true);
-    show(Gui1, true);
+    vk::show(L, false);
+    vk::show(gui, true);
+    vk::show(Lgui, true);
+    vk::show(Gui1, true);
 }
 
 void Gui1::Start() {
-    show(gui, false);
-    show(Lgui, false);
+    vk::show(gui, false);
+    vk::show(Lgui, false);
 }
 
 void Gui1::Update() {
@@ -52,9 +46,9 @@ void Gui1::OnTriggerEnter2D(vk::Collider2D& other) {
 }
 
 void Gui1::showGhost(bool shown) {
-    show(L, !shown);
-    show(gui, shown);
-    show(Lgui, shown);
+    vk::show(L, !shown);
+    vk::show(gui, shown);
+    vk::show(Lgui, shown);
 }
 
 // From the entry on: shown 4 s, then dark 1 s and shown 3 s in turn, until the ghost has caught

@@ -14,21 +14,15 @@ void GuiChase::Update() {
     chase::towards(transform(), {target->transform().position().x, at.y, 0}, moveSpeed);
 }
 
-namespace {
-void show(const vk::Ref<vk::GameObject>& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-}  // namespace
-
 void GuiChaseControl::OnTriggerEnter2D(vk::Collider2D& other) {
     if (!isPlayer(other)) return;
     SoundsController::PlayCustom(guiSound);
-    show(last, false);
-    show(next, true);
-    show(lastControl, false);
-    show(nextControl, true);
-    show(lastLight, true);
-    show(nextLight, false);
+    vk::show(last, false);
+    vk::show(next, true);
+    vk::show(lastControl, false);
+    vk::show(nextControl, true);
+    vk::show(lastLight, true);
+    vk::show(nextLight, false);
 }
 
 void GuiChaseLightControl::OnTriggerEnter2D(vk::Collider2D& other) {

@@ -4,22 +4,16 @@
 #include "game/audio/SoundsController.h"
 #include "game/run/InteractionZone.h"
 
-namespace {
-void show(const vk::Ref<vk::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
-
 void CryGirl::Start() {
-    show(girl, false);
-    show(Lgirl, false);
+    vk::show(girl, false);
+    vk::show(Lgirl, false);
 }
 
 void CryGirl::OnTriggerEnter2D(vk::Collider2D& other) {
     if (!isPlayer(other)) return;
-    show(L, false);
-    show(girl, true);
-    show(Lgirl, true);
+    vk::show(L, false);
+    vk::show(girl, true);
+    vk::show(Lgirl, true);
     if (first) {
         SoundsController::PlayGui3();
         first = false;

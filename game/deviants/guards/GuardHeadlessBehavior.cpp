@@ -6,12 +6,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/run/InteractionZone.h"
 
-namespace {
-void show(const vk::Ref<vk::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
-}  // namespace
-
 void GuardHeadlessBehavior::Start() {
     anim = gameObject().getComponent<vk::Animator>();
     box = gameObject().getComponent<vk::BoxCollider2D>();
@@ -27,15 +21,15 @@ void GuardHeadlessBehavior::OnTriggerEnter2D(vk::Collider2D& other) {
 
 vk::Routine GuardHeadlessBehavior::Spread() {
     co_await vk::Wait(kFirstBlood);
-    show(blood1, true);
+    vk::show(blood1, true);
     co_await vk::Wait(kStep);
-    show(blood2, true);
-    show(light1, false);
-    show(light2, true);
+    vk::show(blood2, true);
+    vk::show(light1, false);
+    vk::show(light2, true);
     co_await vk::Wait(kStep);
-    show(blood3, true);
-    show(light2, false);
-    show(light3, true);
+    vk::show(blood3, true);
+    vk::show(light2, false);
+    vk::show(light3, true);
 }
 
 namespace {

@@ -1,17 +1,13 @@
 #pragma once
 // The title light's slow pulse: dimmed to three quarters after `breathTime`, restored after
 // `recoverTime`, for as long as its object is active.
-#include "engine/core/Behaviour.h"
+#include "game/props/AlternatingLight.h"
 
-class Title_Light : public vk::Behaviour {
+class Title_Light : public AlternatingLight {
 public:
-    float breathTime = 1.0f, recoverTime = 0.2f;
     static constexpr float kDimAlpha = 0.75f;
-
-    void Start() override;
-
-private:
-    vk::Routine Breath();
-    vk::Routine Recover();
-    void tint(float alpha);
+    Title_Light() : AlternatingLight(kDimAlpha, 1.0f) {
+        breathTime = 1.0f;
+        recoverTime = 0.2f;
+    }
 };

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/persist/BoundedJson.h"
 #include "engine/persist/FloatText.h"
 
 namespace vk {
@@ -58,10 +59,7 @@ private:
 
 /// A value shown in an error: its JSON text, cut short when long.
 std::string shown(const Json& value) {
-    constexpr std::size_t kMaxShown = 40;
-    std::string text = dumpCompact(value);
-    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
-    return text;
+    return jsonExcerpt(value, 40);
 }
 
 /// Reads each field it is shown from one JSON object, collecting what it cannot read.
@@ -149,10 +147,14 @@ std::string writeJson(const DescribeFields& describe) {
 JsonReadResult readJson(std::string_view text, const DescribeFields& describe) {
     JsonReadResult result;
     if (isBlank(text)) return result;
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        result.errors.push_back("not valid JSON (truncated or malformed)");
-    } else if (!json.is_object()) {
+    std::string why;
+    const std::optional<Json> parsed = parseBoundedOrderedJson(text, kRecordJsonLimits, why);
+    if (!parsed) {
+        result.errors.push_back(why == "not valid JSON" ? why + " (truncated or malformed)" : why);
+        return result;
+    }
+    const Json& json = *parsed;
+    if (!json.is_object()) {
         result.errors.push_back(std::string("expected a JSON object, found ") + json.type_name());
     } else {
         result.found = true;

@@ -1,4 +1,5 @@
 #include "engine/ui/Font.h"
+#include "engine/persist/BoundedJson.h"
 
 #include <cstdlib>
 
@@ -63,12 +64,14 @@ std::shared_ptr<Font> AssetTraits<Font>::load(const std::filesystem::path& file,
                                               std::string& error) {
     using json = nlohmann::json;
     bool ok = false;
-    json doc = json::parse(Resources::readText(file, &ok), nullptr, false);
+    std::string text = Resources::readText(file, &ok), why = "cannot be read";
+    const std::optional<json> parsed = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
     std::string where = file.filename().string() + ": ";
-    if (!ok || doc.is_discarded() || !doc.is_object()) {
-        error = where + "not a JSON object";
+    if (!parsed || !parsed->is_object()) {
+        error = where + (parsed ? "not a JSON object" : why);
         return nullptr;
     }
+    const json& doc = *parsed;
     auto font = std::make_shared<Font>();
     font->name = std::string(name);
     for (auto& [key, value] : doc.items()) {

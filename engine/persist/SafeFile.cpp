@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vk {
@@ -46,15 +47,26 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
+/// Reads to the end, or until more than `maxBytes` came (a file that grew while being read).
+bool readAll(int fd, std::string& out, std::size_t maxBytes) {
     char buffer[1 << 14];
-    for (;;) {
+    while (out.size() <= maxBytes) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
         out.append(buffer, static_cast<std::size_t>(got));
     }
+    return true;
+}
+
+/// What kind of thing a non-regular file is, for messages.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
 }
 
 /// Makes a rename inside `folder` durable by syncing the folder itself; 0 or the error number.
@@ -75,20 +87,27 @@ std::string timestamp() {
 
 }  // namespace
 
-FileText readWholeFile(const fs::path& file) {
+FileText readWholeFile(const fs::path& file, std::size_t maxBytes) {
     FileText result;
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    auto failed = [&result](std::string problem) {
+        result.state = FileText::State::Failed;
+        result.problem = std::move(problem);
+        result.text.clear();
+        return result;
+    };
+    // Non-blocking, so that opening a pipe with no writer does not wait for one.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return result;
-        result.state = FileText::State::Failed;
-        result.problem = failure("open", file, errno);
-        return result;
+        return failed(failure("open", file, errno));
     }
-    if (!readAll(fd.get(), result.text)) {
-        result.state = FileText::State::Failed;
-        result.problem = failure("read", file, errno);
-        return result;
-    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return failed(failure("read", file, errno));
+    if (!S_ISREG(info.st_mode)) return failed(file.string() + " is " + kindOf(info.st_mode) + ", not a regular file");
+    const std::string tooLong = file.string() + " is longer than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) return failed(tooLong);
+    if (!readAll(fd.get(), result.text, maxBytes)) return failed(failure("read", file, errno));
+    if (result.text.size() > maxBytes) return failed(tooLong);
     result.state = FileText::State::Read;
     return result;
 }

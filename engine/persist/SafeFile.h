@@ -1,5 +1,6 @@
 #pragma once
 // Files that a crash cannot leave half written, and stored files that failed to read kept aside.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,8 +20,13 @@ struct FileText {
     std::string problem;           ///< why the read failed when Failed
 };
 
-/// Reads the whole of `file`.
-FileText readWholeFile(const std::filesystem::path& file);
+/// The most a file read by readWholeFile may hold unless the caller says otherwise.
+inline constexpr std::size_t kDefaultMaxFileBytes = 16u << 20;
+
+/// Reads the whole of `file` if it is a regular file (or a link to one) of at most `maxBytes`.
+/// Anything else (a folder, a pipe, a device, a file too long) fails without reading it and
+/// without waiting for it.
+FileText readWholeFile(const std::filesystem::path& file, std::size_t maxBytes = kDefaultMaxFileBytes);
 
 /// The temporary file that a write of `target` goes through: in the same folder, so that the
 /// rename that ends the write never crosses file systems.

@@ -29,6 +29,12 @@ TEST(CommandLine, HelpAndBadArguments) {
         {"--headless --size 12", "WIDTHxHEIGHT"},
         {"--headless --seconds 1 --frames 2", "exclude"},
         {"--headless --scene", "needs a value"},
+        {"--headless --seconds nan", "--seconds: expected a number of seconds"},
+        {"--headless --seconds inf", "--seconds: expected a number of seconds"},
+        {"--headless --seconds 1e400", "--seconds: expected a number of seconds"},
+        {"--headless --seconds -1", "--seconds: expected a number of seconds"},
+        {"--headless --script " VORNIK_TEST_DATA, "is a folder, not a regular file"},
+        {"--headless --script " VORNIK_TEST_DATA "/no-such.script", "no-such.script: no such file"},
     };
     for (const Case& c : cases) {
         RunResult r = runVornik(c.args);
@@ -45,6 +51,17 @@ TEST(CommandLine, BadScriptLinesStopWithTheirLineNumber) {
         {"0 stick <Gamepad>/leftStick 1\n", "stdin:1: stick takes"},
         {"0 touch down 1 0.5\n", "stdin:1: touch takes"},
         {"0 connect <Keyboard>\n", "stdin:1: connect takes"},
+        {"0 dump\n1e-310 dump\n", "stdin:2: expected a time in seconds"},
+        {"nan dump\n", "stdin:1: expected a time in seconds"},
+        {"0 dump\n+nan dump\n", "stdin:2: expected a time in seconds"},
+        {"1e7 dump\n", "stdin:1: expected a time in seconds from 0 to 1000000"},
+        {"999999 dump\n+2 dump\n", "stdin:2: the time runs past"},
+        {"0 stick <Gamepad>/leftStick 1e39 0\n", "stdin:1: stick takes CONTROL X Y, X and Y from -1 to 1"},
+        {"0 stick <Gamepad>/leftStick 0 nan\n", "stdin:1: stick takes"},
+        {"0 touch down 99999999999 0.5 0.5\n", "stdin:1: touch takes"},
+        {"0 touch down 1 0.5 inf\n", "stdin:1: touch takes"},
+        {"0 touch move 1 1e-320 0.5\n", "stdin:1: touch takes"},
+        {"0 touch up 1e40\n", "stdin:1: touch takes"},
     };
     for (const auto& [script, message] : cases) {
         RunResult r = runVornik("--headless --scene EngineProbe --script -", script);

@@ -229,6 +229,22 @@ TEST(PersistRecordRead, ByTheRules) {
     }
 }
 
+TEST(PersistRecordRead, MismatchesSayHowTheObjectDiffersFromTheRecordsShape) {
+    Sample sample;
+    const std::string whole = vk::toJson(sample);
+    EXPECT_TRUE(vk::fromJson(whole, sample).whole());
+
+    const vk::JsonReadResult read =
+        vk::fromJson(R"({"volume":0.5,"levle":7,"secrets":[true],"best":[1,2,3,4],"extra":null})", sample);
+    EXPECT_FALSE(read.whole());
+    EXPECT_TRUE(read.errors.empty());
+    EXPECT_EQ(read.mismatches,
+              (std::vector<std::string>{R"(field "secrets": 1 entries, expected 6)", R"(field "best": 4 entries, expected 3)",
+                                        R"(missing "level", "lightOn", "firstStart", "name")",
+                                        R"(unknown keys "levle", "extra")"}));
+    EXPECT_EQ(sample.volume, 0.5f);
+}
+
 // ---- preferences ----
 
 /// A fresh folder under the system's temporary folder, removed afterwards.

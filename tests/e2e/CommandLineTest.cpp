@@ -70,6 +70,28 @@ TEST(CommandLine, BadScriptLinesStopWithTheirLineNumber) {
     }
 }
 
+TEST(CommandLine, WithoutTheFontsTheGameStopsNamingThemAndTheirPackages) {
+    // A font configuration that lists no font at all.
+    const std::string config = testing::TempDir() + "vornik-no-fonts-" + std::to_string(getpid()) + ".conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>"
+                          << "<cachedir>" << testing::TempDir() << "vornik-no-fonts-cache</cachedir></fontconfig>\n";
+    const RunResult r = runVornik("--headless --scene MainMenu --frames 2 --no-save", "", "FONTCONFIG_FILE=" + config);
+    EXPECT_EQ(r.exitCode, 3);
+    for (const char* named : {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei", "xfonts-wqy", "fonts-wqy-zenhei"})
+        EXPECT_NE(r.out.find(named), std::string::npos) << named << " in " << r.out;
+    std::remove(config.c_str());
+}
+
+TEST(CommandLine, WithoutAHomeFolderTheGameSaysOnceThatItCannotSave) {
+    const RunResult r = runVornik("--headless --scene MainMenu --frames 2", "", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::size_t said = r.out.find("neither XDG_DATA_HOME nor HOME is set");
+    ASSERT_NE(said, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("XDG_DATA_HOME", said + 20), std::string::npos) << r.out;
+    const RunResult quiet = runVornik("--headless --scene MainMenu --frames 2 --no-save", "", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(quiet.out.find("XDG_DATA_HOME"), std::string::npos) << quiet.out;
+}
+
 TEST(CommandLine, HeadlessTraceShowsSceneLogLinesAndFinalState) {
     RunResult r = runVornik("--headless --scene EngineProbe --seconds 2 --trace");
     ASSERT_EQ(r.exitCode, 0) << r.out;

@@ -2,11 +2,14 @@
 // file, saves cut short, and a record written by one run of the game read by the next.
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
 #include "EndOfRunTestSupport.h"
+#include "engine/persist/FileLock.h"
 #include "engine/persist/SafeFile.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/audio/VolumeController.h"
@@ -62,7 +65,7 @@ TEST_F(SaveRecord, IsOneCompactObjectOfFifteenKeysInOrder) {
               R"("death":[true,false,false,false,false,false,false,false,true],)"
               R"("globalFirstStart":false,"achievementFirstStart":false,"firstWin":true})");
     EXPECT_EQ(logged("save"), 1);
-    EXPECT_FALSE(fs::exists(vk::temporaryPathFor(folder.record())));
+    EXPECT_TRUE(vk::temporariesOf(folder.record()).empty());
 }
 
 // ---------------------------------------------------------------- reading what is stored
@@ -181,6 +184,98 @@ TEST_F(SaveRecord, IsReadOnlyAtTheFirstMainMenuStartOfTheProcess) {
     EXPECT_EQ(stored["volumeIndex"], 2);
 }
 
+// ---------------------------------------------------------------- what is not a regular file of sane size
+
+struct NotAFile {
+    const char* name;
+    std::function<void(const fs::path& record)> make;
+    const char* reported;
+};
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+class SaveRecordNotAFile : public SaveRecord, public ::testing::WithParamInterface<NotAFile> {};
+
+TEST_P(SaveRecordNotAFile, IsKeptAsideUnreadAndAFreshRecordSaved) {
+    const NotAFile& c = GetParam();
+    vktest::SaveFolder folder;
+    c.make(folder.record());
+
+    testing::internal::CaptureStderr();
+    start("MainMenu");  // would wait for a writer, or read until memory runs out
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(logged("load"), 0);
+    EXPECT_NE(err.find(c.reported), std::string::npos) << err;
+    EXPECT_EQ(folder.keptAside().size(), 1u) << err;
+    const auto stored = nlohmann::json::parse(vktest::readText(folder.record()), nullptr, false);
+    EXPECT_TRUE(stored.is_object() && stored.size() == 15u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SaveRecordNotAFile,
+    ::testing::Values(
+        NotAFile{"Pipe", [](const fs::path& r) { ASSERT_EQ(::mkfifo(r.c_str(), 0644), 0); }, "is a pipe, not a regular file"},
+        NotAFile{"LinkToADevice", [](const fs::path& r) { fs::create_symlink("/dev/zero", r); }, "is a device"},
+        NotAFile{"Folder", [](const fs::path& r) { fs::create_directory(r); }, "is a folder"},
+        NotAFile{"HundredMegabytes",
+                 [](const fs::path& r) {
+                     vktest::writeText(r, "{");
+                     fs::resize_file(r, 100u << 20);  // sparse: quick to make
+                 },
+                 "is longer than 1048576 bytes"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(SaveRecord, ALinkToARecordIsReadThroughIt) {
+    vktest::SaveFolder folder;
+    GlobalVar::languageMode = 2;
+    MainMenu::Save();
+    fs::rename(folder.record(), folder.path() / "real.txt");
+    fs::create_symlink(folder.path() / "real.txt", folder.record());
+    GlobalVar::languageMode = 0;
+    start("MainMenu");
+    EXPECT_EQ(logged("load"), 1);
+    EXPECT_EQ(GlobalVar::languageMode, 2);
+}
+
+// ---------------------------------------------------------------- two copies of the game
+
+TEST_F(SaveRecord, ASecondCopyReadsTheRecordButNeverWritesTheFolder) {
+    vktest::SaveFolder folder;
+    GlobalVar::languageMode = 2;
+    MainMenu::Save();
+    const std::string first = vktest::readText(folder.record());
+    SaveSystem1::useFolder(folder.path());  // lets the lock go: this process is now the second copy
+    vk::FileLock otherCopy(folder.path() / SaveSystem1::LockFileName);
+    ASSERT_EQ(otherCopy.state(), vk::FileLock::State::Held);
+
+    GlobalVar::languageMode = 0;
+    testing::internal::CaptureStderr();
+    start("MainMenu");
+    MainMenu::volumeIndex = 1;
+    MainMenu::Save();
+    MainMenu::Save();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(GlobalVar::languageMode, 2);
+    EXPECT_EQ(vktest::readText(folder.record()), first);
+    // Said once, however often it would have saved.
+    const std::size_t said = err.find("another copy of the game is saving in");
+    ASSERT_NE(said, std::string::npos) << err;
+    EXPECT_EQ(err.find("another copy", said + 1), std::string::npos) << err;
+}
+
+TEST_F(SaveRecord, ASecondCopyLeavesABrokenRecordWhereItIs) {
+    vktest::SaveFolder folder;
+    vktest::writeText(folder.record(), "{\"volumeIndex\":");
+    vk::FileLock otherCopy(folder.path() / SaveSystem1::LockFileName);
+    testing::internal::CaptureStderr();
+    start("MainMenu");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("left as it is"), std::string::npos) << err;
+    EXPECT_TRUE(folder.keptAside().empty());
+    EXPECT_EQ(vktest::readText(folder.record()), "{\"volumeIndex\":");
+}
+
 // ---------------------------------------------------------------- values out of their range
 
 struct OutOfRange {
@@ -254,7 +349,7 @@ TEST_F(SaveRecord, StepsAddedUpInFloatsStayInRange) {
 // ---------------------------------------------------------------- saves cut short
 
 /// How far the next save got before the process died, or what stopped it.
-enum class Cut { WhileWritingTheTemporaryFile, BeforeTheRename, AfterTheRename, TemporaryFileBlocked };
+enum class Cut { WhileWritingTheTemporaryFile, BeforeTheRename, AfterTheRename, ReplaceBlocked };
 
 struct CutCase {
     const char* name;
@@ -277,23 +372,30 @@ TEST_P(SaveRecordCut, LeavesAWholeRecordForTheNextStart) {
     switch (c.cut) {
         // The process dies part way through the next save: this is what it leaves behind.
         case Cut::WhileWritingTheTemporaryFile:
-            ASSERT_EQ(vk::writeTemporary(folder.record(), newText.substr(0, newText.size() / 2)), std::nullopt);
+            ASSERT_EQ(vk::writeTemporary(folder.record(), newText.substr(0, newText.size() / 2)).problem, std::nullopt);
             break;
         case Cut::BeforeTheRename:
-            ASSERT_EQ(vk::writeTemporary(folder.record(), newText), std::nullopt);
+            ASSERT_EQ(vk::writeTemporary(folder.record(), newText).problem, std::nullopt);
             break;
-        case Cut::AfterTheRename:
-            ASSERT_EQ(vk::writeTemporary(folder.record(), newText), std::nullopt);
-            ASSERT_EQ(vk::replaceWithTemporary(folder.record()), std::nullopt);
+        case Cut::AfterTheRename: {
+            const vk::TemporaryFile temporary = vk::writeTemporary(folder.record(), newText);
+            ASSERT_EQ(temporary.problem, std::nullopt);
+            ASSERT_EQ(vk::replaceWithTemporary(temporary.path, folder.record()), std::nullopt);
             break;
-        // The next save cannot write its temporary file at all, and says so.
-        case Cut::TemporaryFileBlocked:
-            fs::create_directory(vk::temporaryPathFor(folder.record()));
+        }
+        // The next save cannot replace the record (a folder stands in its way), and says so.
+        case Cut::ReplaceBlocked: {
+            const fs::path record = folder.record(), old = folder.path() / "old";
+            fs::rename(record, old);
+            fs::create_directories(record / "in-the-way");
             MainMenu::Save();
+            fs::remove_all(record);
+            fs::rename(old, record);
             break;
+        }
     }
     const std::string err = testing::internal::GetCapturedStderr();
-    if (c.cut == Cut::TemporaryFileBlocked) {
+    if (c.cut == Cut::ReplaceBlocked) {
         EXPECT_NE(err.find(folder.record().string()), std::string::npos) << err;
     }
 
@@ -308,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, SaveRecordCut,
                          ::testing::Values(CutCase{"WhileWritingTheTemporaryFile", Cut::WhileWritingTheTemporaryFile, 1},
                                            CutCase{"BeforeTheRename", Cut::BeforeTheRename, 1},
                                            CutCase{"AfterTheRename", Cut::AfterTheRename, 2},
-                                           CutCase{"TemporaryFileBlocked", Cut::TemporaryFileBlocked, 1}),
+                                           CutCase{"ReplaceBlocked", Cut::ReplaceBlocked, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // ---------------------------------------------------------------- one run of the game, then the next

@@ -260,7 +260,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
                 for i, x in enumerate(range(-20, 21, 5))]
   return {"objects": [
     obj("Main Camera", [-13.1, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-13.1, 4],
          "maxPosition": [13.1, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": ambient, "vignette": 0.5, "grain": 0.05}]),
@@ -295,7 +295,7 @@ write("scenes/Scene5.scene.json", dark_corridor())
 # Behind the false exit: a black stairwell, lit by one weak bulb.
 write("scenes/Scene3.scene.json", {"objects": [
     obj("Main Camera", [0, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-3, 4], "maxPosition": [3, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": "#0b0b0d", "vignette": 0.65, "grain": 0.08}]),
     obj("GlobalVar", comps=[{"type": "GlobalVar"}, {"type": "DeathCount"}]),

@@ -253,7 +253,7 @@ menu = {"type": "MainMenu", "mainCamera": "Main Camera", "eventSystem": "EventSy
 
 write("scenes/MainMenu.scene.json", {"objects": [
     obj("Main Camera", tag="MainCamera", position=[0, 0, -10],
-        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}]),
+        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9}]),
     b1, b2, b3, bBack, *anchors,
     obj("Canvas", comps=[{"type": "Canvas", "sortingOrder": 0, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
                          {"type": "AudioSource", "playOnAwake": False}, menu], children=[

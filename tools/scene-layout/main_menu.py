@@ -210,8 +210,10 @@ def panel(name, title, body, title_color=BRASS):
     ])
 
 def cell_button(name, local, panel_path):
+    # Hovering a cell selects it, so the mouse shows the information as the keys do.
+    on_page = {**ON_PAGE, "pointerEnter": call(f"Canvas/AchievementInfo/{name}", "Title_Achievement", "Hover")}
     return obj(name, comps=[rect(pos=gallery_point(local), size=(96, 96)), image(sprite="gallery_cursor/frame"),
-                            selectable(CURSOR_TINT, []), ON_PAGE,
+                            selectable(CURSOR_TINT, []), on_page,
                             {"type": "Title_Achievement", "AchievementInfo": panel_path}])
 
 def gallery():

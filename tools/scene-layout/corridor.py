@@ -41,8 +41,11 @@ def write(path, data):
         json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ---------------------------------------------------------------- prefabs
+# Prompts draw in the unlit layer, readable in the darkest stretch, and name the control of the
+# device in use.
 write("prefabs/Prompt.prefab.json", obj("E", comps=[
-    sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
+    sprite("prompt/bob0", "Glow", 20), {"type": "EController", "E": "prompt/bob0"},
+    {"type": "ControlPrompt", "action": "Interact"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
 HUM = 0.3

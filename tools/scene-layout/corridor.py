@@ -45,7 +45,8 @@ write("prefabs/Prompt.prefab.json", obj("E", comps=[
     sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
-HUM = 0.3
+HUM = 0.18  # the lamps' hum, low enough that footsteps read over it
+PIPES = 0.25  # the distant pipes, well under the hum
 write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[
     sprite("ceiling_lamp/on", "Props", 5),
     {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True, "volume": 0},
@@ -269,6 +270,11 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("MinCounter", comps=[{"type": "MinCounter"}]),
     obj("Corridor", children=shell),
     obj("Lamps", children=lamps_here),
+    # The building's pipes, far off, now and then; they give way to every deviant's sound, which
+    # is what the player listens for.
+    obj("Pipes", comps=[{"type": "AudioSource", "clip": "DistantPipes", "playOnAwake": False, "volume": PIPES},
+                        {"type": "OccasionalSound", "minWait": 15, "maxWait": 40, "fadeOut": 1.0, "seed": 7,
+                         "cues": ["Deviants"]}]),
     stairs("upstair", "upstair", -20, "left", "sign_up", "left", "a11_"),
     stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
     floor_labels,

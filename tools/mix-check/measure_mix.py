@@ -44,7 +44,7 @@ CAPTURES = {
     "corridor": {  # an ordinary floor: standing at the stairs, then walking right past the lamps
         "args": ["--scene", "Scene0", "--floor", "13", "--deviant", "0"],
         "script": ["5 press <Keyboard>/rightArrow", "19 release <Keyboard>/rightArrow", "20 quit"],
-        "windows": {"standing": (1, 5), "walking": (6, 18)},
+        "windows": {"standing": (1, 5), "walking": (6, 10)},  # past three lamps, short of the booth
         "steps": "walking",
     },
     "ending": {
@@ -110,14 +110,14 @@ def sox_stats(path):
     return found
 
 
-def step_contrast(samples):
-    """How far footsteps stand over the floor between them: the loud 50 ms windows (95th
-    percentile) against the median window, in dB."""
+def steps_and_floor(samples):
+    """The level of the footsteps and of the floor between them, in dBFS: the loud 50 ms windows
+    (95th percentile) and the median window."""
     size = RATE // 20 * 2
     levels = sorted(rms(samples[i:i + size]) for i in range(0, len(samples) - size, size))
-    if not levels or levels[len(levels) // 2] == 0:
-        return float("nan")
-    return decibels(levels[int(len(levels) * 0.95)] / levels[len(levels) // 2])
+    if not levels:
+        return float("nan"), float("nan")
+    return decibels(levels[int(len(levels) * 0.95)]), decibels(levels[len(levels) // 2])
 
 
 def capture(game, name, pip, out_dir):
@@ -152,7 +152,8 @@ def report(name, pip, raw):
         line = (f"    {window:9} {start:5.1f}-{end:5.1f} s  rms {decibels(rms(part)):+7.2f} dBFS  "
                 f"peak {decibels(part_peak):+6.2f} dBFS  clipped {part_clipped}")
         if spec.get("steps") == window:
-            line += f"  steps over the floor {step_contrast(part):+5.1f} dB"
+            steps, floor = steps_and_floor(part)
+            line += f"\n    {'':9} footsteps {steps:+6.1f} dBFS over the hum between them {floor:+6.1f} dBFS ({steps - floor:+.1f} dB)"
         lines.append(line)
     return "\n".join(lines)
 

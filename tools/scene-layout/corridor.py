@@ -45,7 +45,7 @@ write("prefabs/Prompt.prefab.json", obj("E", comps=[
     sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
-HUM = 0.18  # the lamps' hum, low enough that footsteps read over it
+HUM = 0.11  # the lamps' hum, low enough that footsteps read over it
 PIPES = 0.25  # the distant pipes, well under the hum
 write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[
     sprite("ceiling_lamp/on", "Props", 5),

@@ -52,6 +52,11 @@ CAPTURES = {
         "script": ["31 quit"],
         "windows": {"cards": (1, 25), "blackout": (26, 28.5)},
     },
+    "menu": {  # the main menu at rest: the lit title's hum over the building's pipes
+        "args": ["--scene", "MainMenu"],
+        "script": ["9 quit"],
+        "windows": {"title": (1, 8)},
+    },
     "skip": {  # the ending's skip button, whose click must outlive the load of the main menu
         "args": ["--scene", "ED"],
         "script": ["5 click Canvas/Skip", "7 quit"],

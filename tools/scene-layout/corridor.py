@@ -270,11 +270,11 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("MinCounter", comps=[{"type": "MinCounter"}]),
     obj("Corridor", children=shell),
     obj("Lamps", children=lamps_here),
-    # The building's pipes, far off, now and then; they give way to every deviant's sound, which
-    # is what the player listens for.
+    # The building's pipes, far off, now and then. They give way to what the player listens for:
+    # every deviant's sound, and the stings and doors of the shared sound player.
     obj("Pipes", comps=[{"type": "AudioSource", "clip": "DistantPipes", "playOnAwake": False, "volume": PIPES},
                         {"type": "OccasionalSound", "minWait": 15, "maxWait": 40, "fadeOut": 1.0, "seed": 7,
-                         "cues": ["Deviants"]}]),
+                         "cues": ["Deviants", "SoundsController"]}]),
     stairs("upstair", "upstair", -20, "left", "sign_up", "left", "a11_"),
     stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
     floor_labels,

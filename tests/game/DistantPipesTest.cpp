@@ -42,14 +42,17 @@ TEST_F(DistantPipes, SoundNowAndThenOnAnOrdinaryFloor) {
     }
 }
 
+// A deviant's source faded out by distance does not count: the pipes come as usual. One that can
+// be heard holds them off.
 TEST_F(DistantPipes, GiveWayToADeviantsSound) {
-    ASSERT_GE(untilPipes(rule().maxWait + 1), 0);
-    const float before = pipes().volume();
-    // A deviant makes its sound: a source of its own under the deviants' group.
     auto* cue = vktest::objectAt("Deviants")->addComponent<vk::AudioSource>();
     cue->setLoop(true);
     cue->setClip({vk::AudioClip::tone("cue", 0.5), "cue"});
+    cue->setVolume(OccasionalSound::kAudible / 2);
     cue->Play();
+    ASSERT_GE(untilPipes(rule().maxWait + 1), 0) << "held off by a cue too far away to hear";
+    const float before = pipes().volume();
+    cue->setVolume(0.5f);  // the player comes close
     frames(1);
     ASSERT_TRUE(rule().cueSounding());
     frames(10);

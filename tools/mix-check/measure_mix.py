@@ -52,6 +52,11 @@ CAPTURES = {
         "script": ["31 quit"],
         "windows": {"cards": (1, 25), "blackout": (26, 28.5)},
     },
+    "consent": {  # the first screen, the consent form, read at the first start
+        "args": [],
+        "script": ["6 quit"],
+        "windows": {"form": (1, 5)},
+    },
     "menu": {  # the main menu at rest: the lit title's hum over the building's pipes
         "args": ["--scene", "MainMenu"],
         "script": ["9 quit"],

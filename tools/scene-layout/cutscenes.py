@@ -192,6 +192,7 @@ write("scenes/ED.scene.json", {"objects": [
 # consent form; agreeing shows the splash and, 3 s later, the game's own start (build index 1).
 # Before the game's languages are known, the form speaks Chinese and English.
 BILINGUAL = "WENQUANYI BITMAP SONG 16PX SDF 2"
+CONSENT_PIPES = 0.15
 CHOOSE, OPEN = "BoxUiManager/BoxUiCanvas/ChooseBoxForm", "BoxUiManager/BoxUiCanvas/OpenBoxForm"
 
 def box(k):
@@ -253,6 +254,9 @@ write("scenes/Consent.scene.json", {"objects": [
     obj("BoxUiManager", comps=[{"type": "BoxUiManager", "OpenboxForm": OPEN}], children=[
         obj("BoxUiCanvas", comps=[canvas(50)], children=[choose_form, open_form])]),
     obj("GameScene", comps=[{"type": "GameScene"}]),
+    # Room tone while the form is read: the building's pipes, far off.
+    obj("RoomTone", comps=[{"type": "AudioSource", "clip": "DistantPipes", "loop": True, "playOnAwake": True,
+                            "volume": CONSENT_PIPES}]),
     obj("Consent", comps=[canvas(0), {"type": "StartUiManage", "AgreeForm": "Consent/AgreeForm",
                                       "SplashForm": "Consent/SplashForm",
                                       "AgreeContent": "Consent/AgreeForm/Panel/Content"}], children=[

@@ -57,6 +57,7 @@ public:
     static constexpr float kVolumeStep = 5.0f;   ///< decibels a volume pip
     static constexpr float kBrightnessStep = 0.2f;
     static constexpr int kTopIndex = 7;          ///< the most pips lit
+    static constexpr int kVolumeIndexAtZero = 4; ///< the volume pips lit at a level of 0 dB
     static constexpr float kLightOnMultiplier = 5.0f;
 
     /// Builds the record anew from the statics and stores it; logs "save".

@@ -48,7 +48,8 @@ write("prefabs/Prompt.prefab.json", obj("E", comps=[
     {"type": "ControlPrompt", "action": "Interact"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
-HUM = 0.3
+HUM = 0.11  # the lamps' hum, low enough that footsteps read over it
+PIPES = 0.25  # the distant pipes, well under the hum
 write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[
     sprite("ceiling_lamp/on", "Props", 5),
     {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True, "volume": 0},
@@ -272,6 +273,11 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("MinCounter", comps=[{"type": "MinCounter"}]),
     obj("Corridor", children=shell),
     obj("Lamps", children=lamps_here),
+    # The building's pipes, far off, now and then. They give way to what the player listens for:
+    # every deviant's sound, and the stings and doors of the shared sound player.
+    obj("Pipes", comps=[{"type": "AudioSource", "clip": "DistantPipes", "playOnAwake": False, "volume": PIPES},
+                        {"type": "OccasionalSound", "minWait": 15, "maxWait": 40, "fadeOut": 1.0, "seed": 7,
+                         "cues": ["Deviants", "SoundsController"]}]),
     stairs("upstair", "upstair", -20, "left", "sign_up", "left", "a11_"),
     stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
     floor_labels,

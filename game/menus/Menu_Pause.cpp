@@ -16,8 +16,13 @@
 #include "game/run/Menu_Restart.h"
 #include "game/run/TimeCounter.h"
 
+// A floor loaded while paused (a pause pressed in the frame that took the stairs, a gamepad lost
+// then) opens paused with its menu up, never with time stopped behind no menu.
 void Menu_Pause::Start() {
-    if (pauseMenuUI) pauseMenuUI->setActive(false);
+    if (ifPaused)
+        showPaused();
+    else if (pauseMenuUI)
+        pauseMenuUI->setActive(false);
 }
 
 void Menu_Pause::Update() {
@@ -36,13 +41,17 @@ void Menu_Pause::Update() {
 }
 
 void Menu_Pause::Pause() {
+    showPaused();
+    SoundsController::PlayCustom(buttonClick);
+}
+
+void Menu_Pause::showPaused() {
     // A resume's unfreeze still pending would reopen the gate behind the menu.
     stopAllRoutines();
     if (pauseMenuUI) pauseMenuUI->setActive(true);
     if (vk::EventSystem* events = vk::EventSystem::current()) events->setSelectedGameObject(buttonInit.get());
     vk::Time::setTimeScale(0);
     ifPaused = true;
-    SoundsController::PlayCustom(buttonClick);
     GlobalVar::E = false;
 }
 

@@ -26,5 +26,6 @@ public:
     void Quit();
 
 private:
+    void showPaused();
     vk::Routine EUnFreeze();
 };

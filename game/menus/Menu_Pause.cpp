@@ -66,6 +66,14 @@ void Menu_Pause::Resume() {
     PlayerController::setButtonCanvasOrder(PlayerController::kPlaySortingOrder);
 }
 
+// Escape or the pad's east button on the open menu resumes; the same press raises no pause
+// pulse after it, so it does not pause again.
+void Menu_Pause::Back() {
+    if (!ifPaused) return;
+    Resume();
+    PlayerController::pausing = false;
+}
+
 vk::Routine Menu_Pause::EUnFreeze() {
     co_await vk::Wait(kUnfreezeDelay);
     GlobalVar::E = true;
@@ -93,7 +101,7 @@ namespace {
 const bool registered = vk::registerComponent<Menu_Pause>("Menu_Pause", [](vk::TypeBuilder<Menu_Pause>& t) {
     t.field("pauseMenuUI", &Menu_Pause::pauseMenuUI).field("buttonInit", &Menu_Pause::buttonInit);
     t.field("buttonClick", &Menu_Pause::buttonClick);
-    t.operation("Pause", &Menu_Pause::Pause).operation("Resume", &Menu_Pause::Resume);
+    t.operation("Pause", &Menu_Pause::Pause).operation("Resume", &Menu_Pause::Resume).operation("Back", &Menu_Pause::Back);
     t.operation("MainMenu", &Menu_Pause::MainMenu).operation("Quit", &Menu_Pause::Quit);
 });
 }  // namespace

@@ -22,6 +22,7 @@ public:
 
     void Pause();
     void Resume();
+    void Back();  ///< the menu's cancel: resumes
     void MainMenu();
     void Quit();
 

@@ -294,3 +294,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The menu's cancel, from whichever button is selected, resumes as Resume does, and the press
+// does not pause again.
+struct CancelCase {
+    const char* name;
+    const char* control;
+    const char* selected;
+};
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelThePause : public PauseMenu, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelThePause, Resumes) {
+    const CancelCase& c = GetParam();
+    enterCorridor();
+    plugPad();
+    tap(kPauseKey);
+    ASSERT_TRUE(Menu_Pause::ifPaused);
+    vk::EventSystem::current()->setSelectedGameObject(vk::GameObject::find(c.selected));
+    tap(c.control);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(vk::Application::quitRequested());
+    EXPECT_EQ(scene(), "Scene0");
+    seconds(0.2);
+    EXPECT_TRUE(GlobalVar::E);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CancelThePause,
+    ::testing::Values(CancelCase{"EscapeOnResume", "<Keyboard>/escape", "PauseMenu/Canvas/Menu/Panel/Buttons/Resume"},
+                      CancelCase{"EscapeOnQuit", "<Keyboard>/escape", "PauseMenu/Canvas/Menu/Panel/Buttons/Quit"},
+                      CancelCase{"EastOnMainMenu", "<Gamepad>/buttonEast",
+                                 "PauseMenu/Canvas/Menu/Panel/Buttons/MainMenu"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace

@@ -254,6 +254,7 @@ class PauseAcrossALoad : public PauseMenu, public ::testing::WithParamInterface<
 
 TEST_P(PauseAcrossALoad, LeavesThePauseStateAndItsMenuInStep) {
     const PauseWithStairs& c = GetParam();
+    GlobalVar::level = 2;  // the next floor is floor 1, never a drawn deviant
     enterCorridor();
     plugPad();
     vk::GameObject* stairs = vk::GameObject::find("Downstair");
@@ -271,7 +272,7 @@ TEST_P(PauseAcrossALoad, LeavesThePauseStateAndItsMenuInStep) {
     if (c.pause) input().release(c.pause);
     input().release(c.interact);
     frames(3);
-    ASSERT_EQ(GlobalVar::level, 12);
+    ASSERT_EQ(GlobalVar::level, 1);
     EXPECT_EQ(panelShown(), Menu_Pause::ifPaused);
     EXPECT_EQ(vk::Time::timeScale(), Menu_Pause::ifPaused ? 0.0f : 1.0f);
     if (Menu_Pause::ifPaused) {

@@ -248,6 +248,25 @@ TEST_F(Stairs, KeysHeldThroughTheLoadWalkAndRunOnButDoNotInteract) {
     EXPECT_FLOAT_EQ(body().velocity().x, 2.6f);
 }
 
+// A double tap at the stairs: the second press lands on the new floor, where the player stands
+// in no zone, so it uses nothing (on id 27 the moved down stairs stood on the spawn point and
+// sent the run back to floor 13 unseen). The draws after it are tried as a table.
+TEST_F(Stairs, ADoubleTapTakesTheStairsOnce) {
+    for (int draw : {27, 11, 5}) {
+        SCOPED_TRACE("floor 12 drawn as " + std::to_string(draw));
+        onFloor(13, 0);
+        start("Scene0");
+        frames(2);
+        standAt("Downstair");
+        seedSoNextDrawIs(draw);
+        tap("<Keyboard>/e");
+        tap("<Keyboard>/e");
+        frames(10);
+        EXPECT_EQ(GlobalVar::level, 12);
+        EXPECT_EQ(GlobalVar::r, draw);
+    }
+}
+
 TEST_F(Stairs, PressingEAwayFromTheStairsDoesNothing) {
     onFloor(10, 3);
     start("Scene0");

@@ -179,7 +179,8 @@ props = [
             sprite("guard/read0", "Characters", 1), {"type": "Animator", "controller": "guard"},
             trigger(3.0, 2.4, -1.3), {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
             {"type": "GuardSound", "paper": "PaperRustle"}, {"type": "GuardCBehavior"}]),
-        obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
+        # The counter hides the seated guard's legs (order 1) and stands behind the player (10).
+        obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Characters", 5)])]),
     obj("Elevator", [2, 0], comps=[
         sprite("elevator/closed", "Default", 2), trigger(DOOR_ZONE, 2.6), {"type": "Elevator", "E": "Props/Elevator/E"},
         {"type": "AudioSource", "clip": "ElevatorHum", "loop": True, "playOnAwake": True, "volume": 0},
@@ -221,7 +222,7 @@ def decoration(name, gate, x, y, art, layer, order, glint_at):
 
 decorations = [
     # On the booth's counter, right of the guard and of whatever sits in his place.
-    decoration("Doll", "s2", 0.1, 1.125, "booth_doll", "Foreground", 1, [0.16, 0.34]),
+    decoration("Doll", "s2", 0.1, 1.125, "booth_doll", "Characters", 6, [0.16, 0.34]),
     # High between the toilet doors, level with their signs.
     decoration("Clock", "s4", 6.5, 2.45, "wall_clock", "Default", 1, [0.2, 0.4]),
     # On the floor by the up stairs, left of where the player comes in.

@@ -37,6 +37,7 @@ const char* commandLineHelp() {
            "  --seconds S | --frames N      stop after this much game time (headless: else at the script's end)\n"
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
+           "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
            "  --help                        show this text\n";
 }
@@ -61,6 +62,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--trace") o.trace = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--no-save") o.noSave = true;
+        else if (arg == "--fullscreen") o.fullScreen = true;
         else if (arg == "--scene") { if (!value(v)) return false; o.scene = v; }
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }

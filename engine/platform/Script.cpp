@@ -20,7 +20,8 @@ bool isTouchId(const std::string& s) { return parseWholeNumberInRange(s, 0, INT_
 std::string checkArguments(const ScriptLine& l) {
     const auto n = l.args.size();
     const std::string& c = l.command;
-    if (c == "press" || c == "release" || c == "tap" || c == "click" || c == "goto" || c == "screenshot")
+    if (c == "press" || c == "release" || c == "tap" || c == "click" || c == "goto" || c == "screenshot" ||
+        c == "volume")
         return n == 1 ? "" : c + " takes one argument";
     if (c == "connect" || c == "disconnect") return n == 1 && l.args[0] == "<Gamepad>" ? "" : c + " takes <Gamepad>";
     if (c == "stick")

@@ -218,6 +218,8 @@ void MainMenu::Setting() {
     setting = true;
     for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
     vk::show(button5, true);
+    // The back button holds the selection until the rows show, so Escape leaves from the first frame.
+    select(button5.get());
     play(start1);
     startRoutine(Options());
     // An interstitial advert was shown here; this build has no advert service.

@@ -57,7 +57,8 @@ public:
     static constexpr float kVolumeStep = 5.0f;   ///< decibels a volume pip
     static constexpr float kBrightnessStep = 0.2f;
     static constexpr int kTopIndex = 7;          ///< the most pips lit
-    static constexpr int kInitialVolumeIndex = 4;      ///< the pips lit at the first start: volume 0
+    static constexpr int kVolumeIndexAtZero = 4; ///< the volume pips lit at a level of 0 dB
+    static constexpr int kInitialVolumeIndex = kVolumeIndexAtZero;  ///< the pips lit at the first start
     static constexpr int kInitialBrightnessIndex = 3;  ///< brightness 0
     static constexpr float kLightOnMultiplier = 5.0f;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -45,13 +46,23 @@ bool isVectorComposite(std::string_view path) {
 
 std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+/// The description parsed, from a small cache: the game makes a fresh asset from the same
+/// description for every floor, and parsing it again cost more than building the asset.
+const json& parsed(std::string_view text) {
+    constexpr std::size_t kKept = 8;
+    static std::unordered_map<std::string, json> kept;
+    if (auto it = kept.find(std::string(text)); it != kept.end()) return it->second;
+    if (kept.size() >= kKept) kept.clear();
+    return kept.emplace(std::string(text), json::parse(text, nullptr, false)).first->second;
+}
+
 /// Walks the description, keeping the first fault with its place.
 class Reader {
 public:
     explicit Reader(std::string_view source) : source_(source) {}
 
     InputActionAsset::LoadResult read(std::string_view text) {
-        json root = json::parse(text, nullptr, false);
+        const json& root = parsed(text);
         if (root.is_discarded()) return failed("not valid JSON");
         if (!root.is_object()) return failed("expected a JSON object");
         std::string name;

@@ -47,9 +47,8 @@ BodySettings settingsOf(const Rigidbody2D& rb) {
 /// Maps the collider's local pieces through its object's full transform (position, rotation,
 /// scale, mirroring) into the frame of the body that carries it.
 ConvexPieces piecesInFrame(const Collider2D& c, const ConvexPieces& local, Pose2D frame) {
-    const Transform& t = c.transform();
-    Vec3 o = t.transformPoint({});
-    Vec3 ex = t.transformPoint({1, 0, 0}) - o, ey = t.transformPoint({0, 1, 0}) - o;
+    Transform::Axes axes = c.transform().worldAxes();
+    Vec3 o = axes.origin, ex = axes.x, ey = axes.y;
     float a = -frame.angle * kRadiansPerDegree, cs = std::cos(a), sn = std::sin(a);
     ConvexPieces out;
     out.reserve(local.size());

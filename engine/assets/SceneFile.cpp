@@ -8,6 +8,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -240,7 +241,7 @@ bool finish(Builder& b, std::string& error, std::vector<GameObject*>* roots) {
 }
 
 bool buildDocument(const json& doc, const std::string& fileName, std::string& error, std::vector<GameObject*>* roots) {
-    if (doc.is_discarded() || !doc.is_object()) {
+    if (!doc.is_object()) {
         error = fileName + ": not a JSON object";
         return false;
     }
@@ -265,8 +266,8 @@ class ParsedScenes {
 public:
     static constexpr std::uintmax_t kMaxKeptBytes = 256 * 1024;
 
-    /// The parsed document of `file`, or nullptr when it cannot be read.
-    std::shared_ptr<const json> get(const std::filesystem::path& file) {
+    /// The parsed document of `file`, or nullptr with `error` naming the file and the fault.
+    std::shared_ptr<const json> get(const std::filesystem::path& file, std::string& error) {
         std::error_code ec;
         std::uintmax_t size = std::filesystem::file_size(file, ec);
         auto time = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
@@ -274,12 +275,21 @@ public:
         if (!ec)
             if (auto it = kept_.find(key); it != kept_.end() && it->second.size == size && it->second.time == time)
                 return it->second.doc;
+        kept_.erase(key);
         bool ok = false;
         std::string text = Resources::readText(file, &ok);
-        if (!ok) return nullptr;
-        auto doc = std::make_shared<const json>(json::parse(text, nullptr, false));
+        if (!ok) {
+            error = file.string() + ": cannot be read";
+            return nullptr;
+        }
+        std::string why;
+        std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+        if (!parsed) {
+            error = file.filename().string() + ": " + why;
+            return nullptr;
+        }
+        auto doc = std::make_shared<const json>(std::move(*parsed));
         if (!ec && size == text.size() && size <= kMaxKeptBytes) kept_[key] = {size, time, doc};
-        else kept_.erase(key);
         return doc;
     }
 
@@ -316,25 +326,29 @@ std::shared_ptr<Prefab> AssetTraits<Prefab>::load(const std::filesystem::path& f
                                                   std::string& error) {
     bool ok = false;
     std::string text = Resources::readText(file, &ok);
-    json root = json::parse(text, nullptr, false);
-    if (!ok || root.is_discarded()) {
-        error = file.filename().string() + ": not valid JSON";
+    std::string why = "cannot be read";
+    std::optional<json> root = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
+    if (!root) {
+        error = file.filename().string() + ": " + why;
         return nullptr;
     }
-    return std::make_shared<Prefab>(Prefab{file.filename().string(), std::move(root)});
+    return std::make_shared<Prefab>(Prefab{file.filename().string(), std::move(*root)});
 }
 
 bool SceneFile::build(std::string_view text, const std::string& fileName, std::string& error,
                       std::vector<GameObject*>* roots) {
-    return buildDocument(json::parse(text, nullptr, false), fileName, error, roots);
+    std::string why;
+    const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+    if (!parsed) {
+        error = fileName + ": " + why;
+        return false;
+    }
+    return buildDocument(*parsed, fileName, error, roots);
 }
 
 bool SceneFile::buildFile(const std::filesystem::path& file, std::string& error) {
-    std::shared_ptr<const json> doc = parsedScenes().get(file);
-    if (!doc) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
+    std::shared_ptr<const json> doc = parsedScenes().get(file, error);
+    if (!doc) return false;
     return buildDocument(*doc, file.filename().string(), error, nullptr);
 }
 

@@ -49,7 +49,6 @@ public:
 private:
     bool createRenderer(std::string& error);
     void handle(const SDL_Event& event);
-    void gameAsksFullScreen(bool on);
     void pace();
     double displayFrameSeconds() const;
 
@@ -58,7 +57,6 @@ private:
     bool videoStarted_ = false;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
-    bool playerChoseScreen_ = false;  ///< after F11 or Alt+Enter the player's choice wins over the game's requests
     bool vsync_ = false;              ///< the renderer was granted vsync
     FramePacing pacing_{1.0 / 60.0, false};
     std::uint64_t lastBegin_ = 0;     ///< performance counter at the previous beginFrame

@@ -47,7 +47,10 @@ bool Project::load(SceneManager& scenes, std::string& error) {
         Layers::defineTags(std::move(tags));
         return true;
     }
-    error = "no project.json in the content folders (set VORNIK_CONTENT to the content folder)";
+    std::string searched;
+    for (const auto& root : Resources::roots()) searched += (searched.empty() ? "" : ", ") + root.string();
+    error = "no project.json in the content folders (" + (searched.empty() ? "none found" : searched) +
+            "; set VORNIK_CONTENT to the content folder)";
     return false;
 }
 

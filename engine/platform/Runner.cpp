@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/platform/ExecutableDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
@@ -64,7 +65,7 @@ void traceEngineState(nlohmann::ordered_json& s) {
 }  // namespace
 
 int run(const Options& o, const char* executable, const GameSetup& setup) {
-    Resources::configure(executable);
+    Resources::configure(executableDir(executable));
     Trace::enable(o.trace);
     if (o.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
     if (o.seed) Random::seed(*o.seed);

@@ -16,12 +16,8 @@ struct RunResult {
     std::string out;  // standard output and standard error, in order
 };
 
-inline RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
-    static int calls = 0;
-    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
-                        std::to_string(++calls) + ".txt";
-    std::ofstream(input) << stdinText;
-    std::string command = std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1";
+/// Runs a shell command line and collects what it prints.
+inline RunResult runCommand(const std::string& command) {
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -30,6 +26,14 @@ inline RunResult runVornik(const std::string& args, const std::string& stdinText
     int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+inline RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
+    static int calls = 0;
+    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
+                        std::to_string(++calls) + ".txt";
+    std::ofstream(input) << stdinText;
+    return runCommand(std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1");
 }
 
 inline std::vector<nlohmann::json> traceEvents(const std::string& out) {

@@ -42,6 +42,14 @@ bool Project::load(SceneManager& scenes, std::string& error) {
         if (!readNames(doc, "scenes", sceneList, error) || !readNames(doc, "layers", layers, error) ||
             !readNames(doc, "tags", tags, error))
             return false;
+        icon_.clear();
+        if (auto it = doc.find("icon"); it != doc.end()) {
+            if (!it->is_string()) {
+                error = "project.json: \"icon\": expected a sprite name \"sheet/frame\", got " + it->dump();
+                return false;
+            }
+            icon_ = it->get<std::string>();
+        }
         scenes.setBuildList(std::move(sceneList));
         Layers::define(std::move(layers));
         Layers::defineTags(std::move(tags));

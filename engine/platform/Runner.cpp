@@ -17,6 +17,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/render/PixelIcon.h"
+#include "engine/render/Sprite.h"
 
 namespace vk {
 namespace {
@@ -49,6 +51,18 @@ bool loadFirstScenes(Engine& engine, const Options& o, std::string& error) {
     if (!engine.loadScene(list.front(), error)) return false;
     if (!o.scene.empty() && o.scene != list.front()) return engine.loadScene(o.scene, error);
     return true;
+}
+
+/// The window wears the project's icon; a missing icon sprite is said, and the game plays on.
+void showIcon(Platform& platform) {
+    constexpr int kWindowIconSize = 64;
+    if (platform.isHeadless() || Project::icon().empty()) return;
+    std::string error;
+    AssetRef<Sprite> sprite = Resources::load<Sprite>(Project::icon(), &error);
+    if (sprite && sprite->pixels)
+        platform.setIcon(pixelIcon(*sprite->pixels, kWindowIconSize));
+    else
+        std::fprintf(stderr, "vornik: project.json: \"icon\": %s\n", error.c_str());
 }
 
 bool timeIsUp(const Options& o) {
@@ -90,6 +104,7 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
         std::fprintf(stderr, "vornik: %s\n", error.c_str());
         return 3;
     }
+    showIcon(*platform);
 
     while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
         engine.frame(platform->beginFrame());

@@ -29,6 +29,7 @@ public:
     /// Presents the frame; holds the loop to 60 frames a second when vsync does not.
     void endFrame() override;
     bool closeRequested() const override { return closeRequested_; }
+    void setIcon(const PixelImage& image) override;
     bool isHeadless() const override { return false; }
 
     /// Every event the pump reads is handed to these, in the order they were added.

@@ -36,6 +36,7 @@ const char* commandLineHelp() {
            "  --seconds S | --frames N      stop after this much game time (headless: else at the script's end)\n"
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
+           "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
            "  --help                        show this text\n"
            "  --version                     show the version\n"
@@ -76,6 +77,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--help" || arg == "-h") { if (!flag(o.help)) return false; }
         else if (arg == "--version") { if (!flag(o.version)) return false; }
         else if (arg == "--no-save") { if (!flag(o.noSave)) return false; }
+        else if (arg == "--fullscreen") { if (!flag(o.fullScreen)) return false; }
         else if (arg == "--scene") { if (!value(v)) return false; o.scene = v; }
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }

@@ -41,8 +41,11 @@ def write(path, data):
         json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ---------------------------------------------------------------- prefabs
+# Prompts draw in the unlit layer, readable in the darkest stretch, and name the control of the
+# device in use.
 write("prefabs/Prompt.prefab.json", obj("E", comps=[
-    sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
+    sprite("prompt/bob0", "Glow", 20), {"type": "EController", "E": "prompt/bob0"},
+    {"type": "ControlPrompt", "action": "Interact"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
 HUM = 0.3
@@ -260,7 +263,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
                 for i, x in enumerate(range(-20, 21, 5))]
   return {"objects": [
     obj("Main Camera", [-13.1, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-13.1, 4],
          "maxPosition": [13.1, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": ambient, "vignette": 0.5, "grain": 0.05}]),
@@ -295,7 +298,7 @@ write("scenes/Scene5.scene.json", dark_corridor())
 # Behind the false exit: a black stairwell, lit by one weak bulb.
 write("scenes/Scene3.scene.json", {"objects": [
     obj("Main Camera", [0, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-3, 4], "maxPosition": [3, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": "#0b0b0d", "vignette": 0.65, "grain": 0.08}]),
     obj("GlobalVar", comps=[{"type": "GlobalVar"}, {"type": "DeathCount"}]),

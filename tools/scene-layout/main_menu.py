@@ -210,8 +210,10 @@ def panel(name, title, body, title_color=BRASS):
     ])
 
 def cell_button(name, local, panel_path):
+    # Hovering a cell selects it, so the mouse shows the information as the keys do.
+    on_page = {**ON_PAGE, "pointerEnter": call(f"Canvas/AchievementInfo/{name}", "Title_Achievement", "Hover")}
     return obj(name, comps=[rect(pos=gallery_point(local), size=(96, 96)), image(sprite="gallery_cursor/frame"),
-                            selectable(CURSOR_TINT, []), ON_PAGE,
+                            selectable(CURSOR_TINT, []), on_page,
                             {"type": "Title_Achievement", "AchievementInfo": panel_path}])
 
 def gallery():
@@ -253,7 +255,7 @@ menu = {"type": "MainMenu", "mainCamera": "Main Camera", "eventSystem": "EventSy
 
 write("scenes/MainMenu.scene.json", {"objects": [
     obj("Main Camera", tag="MainCamera", position=[0, 0, -10],
-        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}]),
+        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9}]),
     b1, b2, b3, bBack, *anchors,
     obj("Canvas", comps=[{"type": "Canvas", "sortingOrder": 0, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
                          {"type": "AudioSource", "playOnAwake": False}, menu], children=[

@@ -1,5 +1,6 @@
 #include "engine/platform/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/persist/SafeFile.h"
 #include "engine/platform/ExecutableDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
@@ -29,12 +31,12 @@ bool readScript(const Options& o, std::unique_ptr<Script>& out, std::string& err
     if (o.script == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        bool ok = false;
-        text = Resources::readText(o.script, &ok);
-        if (!ok) {
-            error = o.script + ": cannot be read";
+        FileText file = readWholeFile(o.script);
+        if (file.state != FileText::State::Read) {
+            error = file.state == FileText::State::Missing ? o.script + ": no such file" : file.problem;
             return false;
         }
+        text = std::move(file.text);
     }
     out = std::make_unique<Script>();
     return parseScript(text, o.script == "-" ? "stdin" : o.script, *out, error);
@@ -106,9 +108,16 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
     }
     showIcon(*platform);
 
+    bool presented = false;
     while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
         engine.frame(platform->beginFrame());
         platform->endFrame();
+        if (!presented && !platform->isHeadless()) {
+            // The wall clock at the first frame shown in a window, for measuring start-up from outside.
+            presented = true;
+            auto wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
+            Trace::emit({{"event", "firstFrame"}, {"wall", wall.count()}});
+        }
         // A headless session without a time limit ends with its script.
         if (script && script->finished() && platform->isHeadless() && !o.seconds && !o.frames) break;
     }

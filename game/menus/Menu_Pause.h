@@ -23,10 +23,12 @@ public:
 
     void Pause();
     void Resume();
+    void Back();  ///< the menu's cancel: resumes
     void MainMenu();
     void Quit();
 
 private:
+    void showPaused();
     vk::Routine EUnFreeze();
     bool hadFocus_ = true;  ///< the window's focus at the previous frame
 };

@@ -14,9 +14,10 @@
 namespace {
 namespace fs = std::filesystem;
 
-/// A content folder whose one scene, empty, is called `scene`.
+/// A content folder whose one scene, empty, is called `scene`, with the game's fonts.
 void writeContent(const fs::path& folder, const std::string& scene) {
     fs::create_directories(folder / "scenes");
+    fs::copy(fs::path(VORNIK_SOURCE_DIR) / "content" / "fonts", folder / "fonts");
     std::ofstream(folder / "project.json") << R"({"scenes": [")" << scene << R"("]})";
     std::ofstream(folder / "scenes" / (scene + ".scene.json")) << R"({"objects": []})";
 }

@@ -28,12 +28,15 @@ inline RunResult runCommand(const std::string& command) {
     return r;
 }
 
-inline RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
+/// `environment`: arguments of env(1) for the run, such as "-u HOME" or "NAME=value".
+inline RunResult runVornik(const std::string& args, const std::string& stdinText = "",
+                           const std::string& environment = "") {
     static int calls = 0;
     std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
                         std::to_string(++calls) + ".txt";
     std::ofstream(input) << stdinText;
-    return runCommand(std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1");
+    return runCommand((environment.empty() ? "" : "env " + environment + " ") + std::string(VORNIK_BINARY) + " " +
+                      args + " < " + input + " 2>&1");
 }
 
 inline std::vector<nlohmann::json> traceEvents(const std::string& out) {

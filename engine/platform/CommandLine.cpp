@@ -2,7 +2,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/NumberText.h"
 #include "engine/platform/Options.h"
+#include "engine/platform/Script.h"
 
 namespace vk {
 namespace {
@@ -86,9 +88,9 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.seed = n;
         } else if (arg == "--seconds") {
             if (!value(v)) return false;
-            double s = 0;
-            if (!parseNumber(v, s) || s < 0) return bad(v, "a number of seconds");
-            o.seconds = s;
+            const std::optional<double> s = parseNumberInRange(v, 0, kLongestScript);
+            if (!s) return bad(v, "a number of seconds from 0 to 1000000");
+            o.seconds = *s;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             long long n = 0;

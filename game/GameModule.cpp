@@ -7,6 +7,7 @@
 #include "engine/ui/Font.h"
 #include "game/GameScriptCommands.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/controls/TouchButtons.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/StartLanguage.h"
 #include "game/menus/Menu_Pause.h"
@@ -48,6 +49,9 @@ void applyOptions(const vk::Options& o) {
         GlobalVar::Deviants[static_cast<std::size_t>(GlobalVar::level - 1)] = *o.deviant;
     }
     StartLanguage::start(vk::systemLocale(), o.language);
+    TouchButtons::mode = o.touchButtons == "on"    ? TouchButtons::Mode::Shown
+                         : o.touchButtons == "off" ? TouchButtons::Mode::Hidden
+                                                   : TouchButtons::Mode::Auto;
     if (o.noSave)
         SaveSystem1::useFolder(std::nullopt);
     else if (!o.saveDir.empty())

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,18 +111,23 @@ struct Marginal {
     int against = 0;                 ///< the floor compared with
     const char* hidden = nullptr;  ///< an object taken out of that floor's picture
 };
+void PrintTo(const Marginal& m, std::ostream* os) { *os << "id " << m.r; }
 
-TEST_F(CorridorViews, TheEasilyMissedDeviantsShowClearly) {
-    for (const Marginal m : {Marginal{16}, Marginal{21}, Marginal{25, 0, 0, 25, "Deviants/a25/Deviant25/Soil"},
-                             Marginal{15, 2.0f, 4.5f}}) {
-        const std::vector<vk::PixelImage> normal = look(m.against, m.passedAt, m.standAt, m.hidden);
-        const std::vector<vk::PixelImage> deviant = look(m.r, m.passedAt, m.standAt);
-        int most = 0;
-        for (std::size_t v = 0; v < deviant.size(); ++v)
-            most = std::max(most, changed(deviant[v], normal[v], kClearStep));
-        EXPECT_GT(most, kClearlyVisible) << "deviant " << m.r << " is easily missed";
-    }
+class EasilyMissed : public CorridorViews, public ::testing::WithParamInterface<Marginal> {};
+
+TEST_P(EasilyMissed, ShowsClearly) {
+    const Marginal& m = GetParam();
+    const std::vector<vk::PixelImage> normal = look(m.against, m.passedAt, m.standAt, m.hidden);
+    const std::vector<vk::PixelImage> deviant = look(m.r, m.passedAt, m.standAt);
+    int most = 0;
+    for (std::size_t v = 0; v < deviant.size(); ++v) most = std::max(most, changed(deviant[v], normal[v], kClearStep));
+    EXPECT_GT(most, kClearlyVisible) << "deviant " << m.r << " is easily missed";
 }
+INSTANTIATE_TEST_SUITE_P(Deviants, EasilyMissed,
+                         ::testing::Values(Marginal{16}, Marginal{21},
+                                           Marginal{25, 0, 0, 25, "Deviants/a25/Deviant25/Soil"},
+                                           Marginal{15, 2.0f, 4.5f}),
+                         [](const auto& test) { return "Id" + std::to_string(test.param.r); });
 
 }  // namespace
 }  // namespace vktest

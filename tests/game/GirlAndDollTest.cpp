@@ -187,6 +187,7 @@ TEST_P(Screams, WithoutTheDollSheScreamsAndThePlayerDies) {
     EXPECT_EQ(girl().anim->speed, 0.0f);
     EXPECT_TRUE(sounding(&voice(), "cryGirlScream")) << "the scream was cut short";
     seconds(1.5);
+    EXPECT_FALSE(sounding(&voice(), "cryGirlScream")) << "the scream is heard once, not looped like her crying";
     EXPECT_TRUE(Menu_Restart::gameover);
     EXPECT_TRUE(active(kGirl)) << "she left a dead player";
 }

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Random.h"
 #include "support/Vornik.h"
+#include "tests/e2e/RunDraws.h"
 
 namespace {
 
@@ -16,13 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kSeed = 11;
 
-// The draws of the seed, in order: one at each right choice from floor 13 down to floor 2.
-std::vector<int> drawsFor(std::uint64_t seed) {
-    vk::Random::seed(seed);
-    std::vector<int> ids;
-    for (int floor = 12; floor >= 2; --floor) ids.push_back(vk::Random::range(0, 46));
-    return ids;
-}
+using vktest::drawsFor;
 
 // Every floor: walk to the right stairs and use them; on floor 1, the exit door.
 std::string winningScript(const std::vector<int>& ids) {

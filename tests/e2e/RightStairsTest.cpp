@@ -3,18 +3,12 @@
 
 #include <sstream>
 
-#include "engine/core/Random.h"
 #include "support/Vornik.h"
+#include "tests/e2e/RunDraws.h"
 
 namespace {
 
-// The draws a seed gives, in order: one at each right choice from floor 13 down to floor 3.
-std::vector<int> drawsFor(std::uint64_t seed) {
-    vk::Random::seed(seed);
-    std::vector<int> ids;
-    for (int floor = 12; floor >= 2; --floor) ids.push_back(vk::Random::range(0, 46));
-    return ids;
-}
+using vktest::drawsFor;
 
 // Every floor: walk to the right stairs and use them.
 std::string descentScript(const std::vector<int>& ids) {

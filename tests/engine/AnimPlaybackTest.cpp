@@ -44,7 +44,7 @@ public:
     void callRestart() { calls().push_back("callRestart"); }
 };
 
-const bool registered = [] {
+const bool animEventLogRegistered = [] {
     vk::registerComponent<AnimEventLog>("AnimEventLog", [](vk::TypeBuilder<AnimEventLog>& t) {
         t.field("label", &AnimEventLog::label);
         t.operation("Step", &AnimEventLog::Step).operation("Land", &AnimEventLog::Land);

@@ -22,7 +22,7 @@ public:
     vk::Rigidbody2D* body = nullptr;
 };
 
-const bool registered = vk::registerComponent<Walker>("Walker");
+const bool walkerRegistered = vk::registerComponent<Walker>("Walker");
 
 class Bodies : public vktest::PhysicsFixture {
 protected:

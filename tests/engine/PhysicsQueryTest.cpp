@@ -26,7 +26,7 @@ public:
     vk::LayerMask mask;
 };
 
-const bool registered = vk::registerComponent<MaskHolder>(
+const bool maskHolderRegistered = vk::registerComponent<MaskHolder>(
     "MaskHolder", [](vk::TypeBuilder<MaskHolder>& t) { t.field("mask", &MaskHolder::mask); });
 
 unsigned maskOf(std::initializer_list<std::string_view> names) { return vk::Layers::mask(names); }

@@ -24,7 +24,7 @@ public:
     }
 };
 
-const bool registered = vk::registerComponent<OneShotZone>("OneShotZone");
+const bool oneShotZoneRegistered = vk::registerComponent<OneShotZone>("OneShotZone");
 
 class Triggers : public vktest::PhysicsFixture {
 protected:

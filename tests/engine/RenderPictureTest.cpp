@@ -16,7 +16,9 @@ namespace {
 
 using vktest::rgbOf;
 
-constexpr std::uint32_t kRed = 0xff0000ffu, kBlue = 0x0000ffffu, kBlack = 0x000000ffu;
+using vktest::kBlack;
+using vktest::kBlue;
+using vktest::kRed;
 
 // The frame is 2.25 x orthographicSize units tall: 0.5 fills a 36-pixel-high picture at 32 pixels a unit.
 std::string cameraJson(float orthographicSize = 0.5f, const char* background = "#000000") {

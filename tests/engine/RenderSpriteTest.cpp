@@ -11,7 +11,9 @@ namespace {
 using vk::Resources;
 using vk::Sprite;
 
-constexpr std::uint32_t kRed = 0xff0000ffu, kBlue = 0x0000ffffu, kWhite = 0xffffffffu;
+using vktest::kBlue;
+using vktest::kRed;
+using vktest::kWhite;
 
 class RenderSprite : public vktest::RenderFixture {};
 

@@ -17,6 +17,10 @@
 
 namespace vktest {
 
+/// The pure colours of the sheets below as a picture holds them (RGBA).
+inline constexpr std::uint32_t kRed = 0xff0000ffu, kBlue = 0x0000ffffu, kWhite = 0xffffffffu,
+                               kBlack = 0x000000ffu;
+
 /// Sheets every render test can use; colours are pure so that pixels can be compared exactly.
 /// "tiny/rb": 4 x 2, red left half, blue right half, pivot at the bottom-left corner.
 /// "tiny/white": the same size in white. "block": 32 x 32 (one unit) of white, pivot at the centre.

@@ -32,7 +32,7 @@ public:
     void Ring() { log.push_back("Ring@" + std::to_string(vk::Time::frameCount())); }
 };
 
-const bool registered = vk::registerComponent<Waiter>("Waiter", [](vk::TypeBuilder<Waiter>& t) {
+const bool waiterRegistered = vk::registerComponent<Waiter>("Waiter", [](vk::TypeBuilder<Waiter>& t) {
     t.operation("Ring", &Waiter::Ring);
 });
 

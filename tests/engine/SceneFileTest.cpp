@@ -23,7 +23,7 @@ public:
     std::vector<int> values;
 };
 
-const bool registered = vk::registerComponent<Fields>("Fields", [](vk::TypeBuilder<Fields>& t) {
+const bool fieldsRegistered = vk::registerComponent<Fields>("Fields", [](vk::TypeBuilder<Fields>& t) {
     t.field("flag", &Fields::flag).field("number", &Fields::number).field("ratio", &Fields::ratio);
     t.field("text", &Fields::text).field("size", &Fields::size).field("offset", &Fields::offset);
     t.field("tint", &Fields::tint).field("other", &Fields::other).field("place", &Fields::place);

@@ -19,7 +19,7 @@ public:
     vk::Ref<vk::GameObject> target, sign;
 };
 
-const bool registered = [] {
+const bool sceneTestTypesRegistered = [] {
     vk::registerComponent<Keeper>("Keeper");
     vk::registerComponent<Holder>("Holder", [](vk::TypeBuilder<Holder>& t) {
         t.field("count", &Holder::count).field("target", &Holder::target).field("sign", &Holder::sign);

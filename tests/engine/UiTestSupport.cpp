@@ -5,7 +5,7 @@
 namespace vktest {
 namespace {
 
-const bool registered = vk::registerComponent<UiRecorder>("UiRecorder", [](vk::TypeBuilder<UiRecorder>& t) {
+const bool uiRecorderRegistered = vk::registerComponent<UiRecorder>("UiRecorder", [](vk::TypeBuilder<UiRecorder>& t) {
     t.field("label", &UiRecorder::label);
     t.operation("Enter", &UiRecorder::Enter).operation("Exit", &UiRecorder::Exit);
     t.operation("Down", &UiRecorder::Down).operation("Up", &UiRecorder::Up).operation("Click", &UiRecorder::Click);

@@ -26,7 +26,7 @@ using vktest::logged;
 using vktest::objectAt;
 
 constexpr const char* kChoose = "BoxUiManager/BoxUiCanvas/ChooseBoxForm";
-constexpr const char* kOpen = "BoxUiManager/BoxUiCanvas/OpenBoxForm";
+constexpr const char* kOpenForm = "BoxUiManager/BoxUiCanvas/OpenBoxForm";
 
 class Consent : public vktest::GameFixture {
 protected:
@@ -59,7 +59,7 @@ TEST_F(Consent, TheFormWaitsForAgreementThenTheSplashLeadsToTheGame) {
     EXPECT_EQ(scene(), "MainMenu");
     ASSERT_TRUE(BoxUiManager::instance);
     EXPECT_EQ(&BoxUiManager::instance->gameObject(), objectAt("BoxUiManager")) << "the manager lives on";
-    EXPECT_FALSE(on(kOpen)) << "its forms stay hidden";
+    EXPECT_FALSE(on(kOpenForm)) << "its forms stay hidden";
     EXPECT_FALSE(on(kChoose));
 }
 
@@ -168,12 +168,12 @@ protected:
     OpenBoxFormSrc& opener() {
         start("MainMenu");
         frames(1);
-        objectAt(kOpen)->setActive(true);
+        objectAt(kOpenForm)->setActive(true);
         frames(1);
-        return *objectAt(kOpen)->getComponent<OpenBoxFormSrc>();
+        return *objectAt(kOpenForm)->getComponent<OpenBoxFormSrc>();
     }
-    float fill() { return objectAt(std::string(kOpen) + "/Panel/Bar/Fill")->getComponent<vk::Image>()->fillAmount(); }
-    CommonButton_1& button() { return *objectAt(std::string(kOpen) + "/Panel/Open")->getComponent<CommonButton_1>(); }
+    float fill() { return objectAt(std::string(kOpenForm) + "/Panel/Bar/Fill")->getComponent<vk::Image>()->fillAmount(); }
+    CommonButton_1& button() { return *objectAt(std::string(kOpenForm) + "/Panel/Open")->getComponent<CommonButton_1>(); }
     float buttonAlpha() { return button().m_CanvasGroup->alpha; }
     /// One pointer event straight to the button: a finger (id 0 and up) or the mouse.
     void send(vk::UiEvent event, int pointerId, int mouseButton = 0) {
@@ -189,16 +189,16 @@ TEST_F(BoxOpener, TheSeventhPressInARowOpensTheBoxTheSixthDoesNot) {
     EXPECT_EQ(fill(), 0.0f);
     for (int i = 0; i < 6; ++i) o.OnClickOpenBox();
     EXPECT_NEAR(fill(), 0.6f, 1e-5);
-    EXPECT_TRUE(on(kOpen));
+    EXPECT_TRUE(on(kOpenForm));
     EXPECT_EQ(logged("弹出激励"), 0);
-    const float swollen = objectAt(std::string(kOpen) + "/Panel/Box")->transform().localScale.x;
+    const float swollen = objectAt(std::string(kOpenForm) + "/Panel/Box")->transform().localScale.x;
     EXPECT_GT(swollen, 1.3f);
     EXPECT_LT(swollen, 1.5f);
     o.OnClickOpenBox();
     EXPECT_EQ(logged("弹出激励"), 1);
-    EXPECT_FALSE(on(kOpen));
+    EXPECT_FALSE(on(kOpenForm));
 
-    objectAt(kOpen)->setActive(true);
+    objectAt(kOpenForm)->setActive(true);
     EXPECT_EQ(fill(), 0.0f) << "an empty bar each time it shows";
 }
 

@@ -27,7 +27,7 @@ constexpr double kVisibleStep = 8;
 constexpr int kSmallestDeviant = 60;
 
 /// Where the camera looks, across the corridor's length.
-constexpr float kViews[] = {-13.1f, -8.0f, -3.0f, 2.0f, 7.0f, 12.0f, 13.1f};
+constexpr float kCameraXs[] = {-13.1f, -8.0f, -3.0f, 2.0f, 7.0f, 12.0f, 13.1f};
 
 /// A change a player notices in passing, not only one that shows when looked for: a step of
 /// brightness twice the visible one, over as many screen pixels as a hand-sized prop covers.
@@ -57,7 +57,7 @@ protected:
         // The film grain differs from frame to frame; the comparison is of what the floor holds.
         objectAt("Lighting")->getComponent<vk::SceneLighting>()->grain = 0;
         std::vector<vk::PixelImage> pictures;
-        for (float x : kViews) {
+        for (float x : kCameraXs) {
             vk::Vec3 at = camera->transform().position();
             camera->transform().setPosition({x, at.y, at.z});
             vk::RenderSystem* render = vk::RenderSystem::find();
@@ -89,7 +89,7 @@ const std::vector<int> kLooksNormalAtFirst = {14, 15, 17, 18, 29, 36, 45};
 
 TEST_F(CorridorViews, EveryDeviantThatChangesTheLookOfTheFloorShowsFromSomeView) {
     const std::vector<vk::PixelImage> normal = look(0);
-    ASSERT_EQ(normal.size(), std::size(kViews));
+    ASSERT_EQ(normal.size(), std::size(kCameraXs));
     ASSERT_GT(normal.front().width, 0) << "nothing was drawn";
     EXPECT_EQ(changed(look(0)[3], normal[3]), 0) << "two looks at a normal floor differ";
     for (int r = 11; r <= 45; ++r) {

@@ -18,7 +18,7 @@ int countOf(const std::string& entry) {
 }
 
 namespace {
-const bool registered = vk::registerComponent<Spy>("Spy", [](vk::TypeBuilder<Spy>& t) {
+const bool spyRegistered = vk::registerComponent<Spy>("Spy", [](vk::TypeBuilder<Spy>& t) {
     t.field("label", &Spy::label);
     t.operation("Ping", &Spy::Ping);
 });

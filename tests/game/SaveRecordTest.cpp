@@ -280,7 +280,7 @@ TEST_F(SaveRecord, ASecondCopyLeavesABrokenRecordWhereItIs) {
 
 struct OutOfRange {
     const char* key;
-    nlohmann::ordered_json stored;
+    nlohmann::json stored;
     std::function<bool()> taken;  ///< the static holds the value brought into range
     const char* reported;
 };
@@ -291,7 +291,7 @@ class SaveRecordRange : public SaveRecord, public ::testing::WithParamInterface<
 TEST_P(SaveRecordRange, AValueOutOfItsRangeIsBroughtIntoItAndReported) {
     const OutOfRange& c = GetParam();
     vktest::SaveFolder folder;
-    auto record = nlohmann::ordered_json::parse(vk::toJson(SaveData::fromStatics()));
+    auto record = nlohmann::json::parse(vk::toJson(SaveData::fromStatics()));
     record[c.key] = c.stored;
     vktest::writeText(folder.record(), record.dump());
 
@@ -303,7 +303,7 @@ TEST_P(SaveRecordRange, AValueOutOfItsRangeIsBroughtIntoItAndReported) {
     EXPECT_TRUE(c.taken()) << err;
     EXPECT_NE(err.find(c.reported), std::string::npos) << err;
     EXPECT_EQ(folder.keptAside().size(), 1u);
-    const auto saved = nlohmann::ordered_json::parse(vktest::readText(folder.record()));
+    const auto saved = nlohmann::json::parse(vktest::readText(folder.record()));
     EXPECT_NE(saved[c.key], c.stored);
 }
 

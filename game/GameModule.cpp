@@ -7,6 +7,9 @@
 #include "game/achievements/AchievementRecorder.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
+#include "game/options/GameOptions.h"
+#include "game/options/OptionsFile.h"
+#include "game/options/RunStatistics.h"
 #include "game/player/PlayerController.h"
 #include "game/run/DeathCount.h"
 #include "game/run/GlobalVar.h"
@@ -28,6 +31,7 @@ void traceRunState(nlohmann::ordered_json& s) {
     s["death"] = DeathCount::death;
     s["gameover"] = Menu_Restart::gameover;
     s["ifPaused"] = Menu_Pause::ifPaused;
+    s["stats"] = RunStatistics::toJson();
     if (PlayerController* p = PlayerController::instance.get()) {
         vk::Vec3 at = p->transform().position();
         s["player"] = {{"x", at.x}, {"y", at.y}, {"live", p->live}};
@@ -51,8 +55,21 @@ void applyOptions(const vk::Options& o) {
 
 }  // namespace
 
-bool setup(vk::Engine&, const vk::Options& options, std::string&) {
+bool checkOptions(const vk::Options& options, std::string& error) {
+    for (const std::string& assignment : options.sets) {
+        error = GameOptions::checkCommandLine(assignment);
+        if (!error.empty()) return false;
+    }
+    return true;
+}
+
+bool setup(vk::Engine&, const vk::Options& options, std::string& error) {
     applyOptions(options);
+    OptionsFile::load();
+    for (const std::string& assignment : options.sets) {
+        error = GameOptions::applyCommandLine(assignment);
+        if (!error.empty()) return false;
+    }
     vk::Trace::addStateFields(traceRunState);
     defineScriptCommands();
     return true;

@@ -12,6 +12,9 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/notes/Board.h"
+#include "game/options/ControlBindings.h"
+#include "game/options/GameOptions.h"
+#include "game/options/RunStatistics.h"
 #include "game/notes/BoardFalse.h"
 #include "game/notes/Menu_Paper.h"
 #include "game/notes/Menu_PaperFalse.h"
@@ -54,6 +57,9 @@ void resetStatics() {
     Secrets_Unlock::badges = {};
     SoundsController::audioSrc = {};
     BoxUiManager::instance = {};
+    GameOptions::resetStatics();
+    ControlBindings::resetStatics();
+    RunStatistics::resetStatics();
 }
 
 }  // namespace game

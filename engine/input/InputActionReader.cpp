@@ -193,7 +193,7 @@ private:
             if (!control) return fail(place, "path", "unknown control " + inQuotes(binding.path));
         }
         int at = map.addBinding(std::move(binding));
-        if (action && control) action->bindControl(at, *control);
+        if (action) action->bindControl(at, control);
         return true;
     }
 
@@ -211,7 +211,7 @@ private:
             if (!control) return fail(place, "path", "unknown control " + inQuotes(binding.path));
         }
         int at = map.addBinding(std::move(binding));
-        if (composite.action && control) composite.action->bindCompositePart(at, *part, *control);
+        if (composite.action) composite.action->bindCompositePart(at, *part, control);
         return true;
     }
 

@@ -36,6 +36,10 @@ const char* commandLineHelp() {
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
+           "  --set NAME=VALUE              set an option for this run (repeatable): captions, reduce-flashing,\n"
+           "                                large-text, run-timer =on|off; a control ROW.SLOT=PATH|none, ROW one of\n"
+           "                                move-left move-right run interact spray pause, SLOT key1 key2 pad1 pad2\n"
+           "                                (e.g. --set captions=on --set interact.key2=<Keyboard>/q)\n"
            "  --help                        show this text\n";
 }
 
@@ -63,6 +67,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
         else if (arg == "--save-dir") { if (!value(v)) return false; o.saveDir = v; }
+        else if (arg == "--set") { if (!value(v)) return false; o.sets.emplace_back(v); }
         else if (arg == "--floor" || arg == "--deviant" || arg == "--language") {
             if (!value(v)) return false;
             int n = 0;

@@ -10,6 +10,7 @@
 #include "game/player/PlayerController.h"
 #include "game/run/GlobalVar.h"
 #include "game/run/TimeCounter.h"
+#include "game/options/RunStatistics.h"
 
 void Exitdoor::Start() {
     InteractionZone::Start();
@@ -27,6 +28,7 @@ void Exitdoor::Interact() {
     Kitty::countEnable = true;
     Kitty::count = 0;
     TimeCounter::Record();
+    RunStatistics::won(TimeCounter::timer);
     TimeCounter::DestroyTimer();
     if (!GlobalVar::FirstWin) {
         GlobalVar::FirstWin = true;

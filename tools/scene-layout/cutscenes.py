@@ -244,6 +244,11 @@ write("scenes/Consent.scene.json", {"objects": [
     # Over every scene's own canvases while one of its forms shows.
     obj("BoxUiManager", comps=[{"type": "BoxUiManager", "OpenboxForm": OPEN}], children=[
         obj("BoxUiCanvas", comps=[canvas(50)], children=[choose_form, open_form])]),
+    # The captions of sounds, over every scene's own canvases (the option is off by default).
+    obj("Captions", comps=[canvas(45), {"type": "CaptionDisplay", "fontSize": 36, "bottom": 40, "gap": 8}], children=[
+        obj(f"Line{i}", comps=[rect((0.5, 0), size=(1000, 54), pivot=(0.5, 0)), image("#000000", raycast=False)],
+            children=[obj("Text", comps=[FULL, text("", BILINGUAL, 36, color="#eef2ee00", wrap=False)])])
+        for i in range(4)]),
     obj("GameScene", comps=[{"type": "GameScene"}]),
     obj("Consent", comps=[canvas(0), {"type": "StartUiManage", "AgreeForm": "Consent/AgreeForm",
                                       "SplashForm": "Consent/SplashForm",

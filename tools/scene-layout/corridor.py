@@ -91,6 +91,13 @@ write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
                      also_down=[{"target": "/player/PlayerAttack", "component": "PlayerAttack", "operation": "Spray"}]
                      if optional_prefabs("PlayerAttack") else []),
         touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")]),
+        # The run timer, under the pause button (the help poster's text takes the top centre).
+        obj("RunTimer", comps=[
+            {"type": "UiRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+             "anchoredPosition": [-60, -225], "sizeDelta": [300, 100]},
+            {"type": "Text", "text": "", "font": "Default", "fontSize": 40, "alignment": "UpperRight",
+             "color": "#d9e6dc", "raycastTarget": False, "wrap": False},
+            {"type": "RunTimerDisplay", "fontSize": 40}]),
         # The carried doll, beside the spray can, shown while the player holds it.
         obj("DollIcon", comps=[
             {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],

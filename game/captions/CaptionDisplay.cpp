@@ -105,12 +105,13 @@ void CaptionDisplay::draw(double now) {
             line.text->text.clear();
         }
         bool large = GameOptions::largeText();
-        line.text->fontSize = large ? fontSize * 2 : fontSize;
+        line.text->fontSize = fontSize;
+        line.text->pixelScale = large ? 2 : 1;
         line.text->color.a = alpha;
         if (line.band) line.band->color.a = 0.6f * alpha;
         // The lines stack up from the lowest, each as tall as its text and a margin.
         if (line.rect) {
-            float height = static_cast<float>(line.text->fontSize) * 1.5f;
+            float height = static_cast<float>(line.text->fontSize * line.text->pixelScale) * 1.5f;
             line.rect->sizeDelta.y = height;
             line.rect->anchoredPosition.y = bottom + static_cast<float>(lines_.size() - 1 - i) * (height + gap);
         }

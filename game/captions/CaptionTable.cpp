@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/localisation/TextTable.h"
+
 const CaptionTable* CaptionTable::shipped() {
     std::string error;
     vk::AssetRef<CaptionTable> table = vk::Resources::load<CaptionTable>(kResource, &error);
@@ -24,19 +26,8 @@ std::shared_ptr<CaptionTable> CaptionTable::fromJson(std::string_view text, cons
     };
     if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
     auto table = std::make_shared<CaptionTable>();
-    const nlohmann::json& texts = root.value("texts", nlohmann::json());
-    if (!texts.is_object()) return fail("field 'texts': expected an object of caption keys");
-    for (auto& [key, words] : texts.items()) {
-        if (!words.is_array() || words.size() != language::kCount)
-            return fail("texts '" + key + "': expected four texts (CNS, CNT, ENG, JPY)");
-        std::array<std::string, language::kCount> row;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (!words[i].is_string() || words[i].get<std::string>().empty())
-                return fail("texts '" + key + "'[" + std::to_string(i) + "]: expected a text");
-            row[i] = words[i].get<std::string>();
-        }
-        table->texts_[key] = row;
-    }
+    std::string why;
+    if (!TextTable::readRows(root.value("texts", nlohmann::json()), "texts", table->texts_, why)) return fail(why);
     const nlohmann::json& clips = root.value("clips", nlohmann::json());
     if (!clips.is_object()) return fail("field 'clips': expected an object of clip names");
     for (auto& [clip, key] : clips.items()) {

@@ -33,7 +33,7 @@ public:
 
 private:
     std::map<std::string, std::optional<std::string>> clips_;
-    std::map<std::string, std::array<std::string, language::kCount>> texts_;
+    std::map<std::string, std::array<std::string, language::kCount>> texts_;  ///< as TextTable reads them
 };
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "game/options/ControlBindings.h"
 
 #include <array>
+#include <cctype>
 
 #include "engine/input/ControlPath.h"
 #include "engine/input/InputActionAsset.h"
@@ -188,6 +189,33 @@ std::optional<std::size_t> ControlBindings::findByName(std::string_view name) {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (vk::equalsIgnoreCase(slotName(list[i]), name)) return i;
     return std::nullopt;
+}
+
+std::string ControlBindings::displayName(std::string_view controlPath) {
+    std::optional<vk::ControlRef> control = vk::resolveControlPath(controlPath);
+    if (!control) return {};
+    std::string path = vk::controlPath(*control);
+    std::string name = path.substr(path.find('/') + 1);
+    static const std::map<std::string, std::string, std::less<>> kNames = {
+        {"leftArrow", "←"}, {"rightArrow", "→"}, {"upArrow", "↑"}, {"downArrow", "↓"},
+        {"leftShift", "L-Shift"}, {"rightShift", "R-Shift"}, {"leftCtrl", "L-Ctrl"}, {"rightCtrl", "R-Ctrl"},
+        {"leftAlt", "L-Alt"}, {"rightAlt", "R-Alt"}, {"escape", "Esc"},
+        {"buttonSouth", "A"}, {"buttonEast", "B"}, {"buttonWest", "X"}, {"buttonNorth", "Y"},
+        {"leftShoulder", "LB"}, {"rightShoulder", "RB"}, {"leftTrigger", "LT"}, {"rightTrigger", "RT"},
+        {"leftStickPress", "LS"}, {"rightStickPress", "RS"},
+    };
+    if (control->device == vk::DeviceKind::Gamepad) {
+        for (auto [prefix, shown] : {std::pair{"leftStick/", "LS "}, {"rightStick/", "RS "}, {"dpad/", "D-pad "}}) {
+            if (name.rfind(prefix, 0) != 0) continue;
+            std::string direction = name.substr(std::string_view(prefix).size()) + "Arrow";
+            auto arrow = kNames.find(direction);
+            return shown + (arrow != kNames.end() ? arrow->second : direction);
+        }
+    }
+    if (auto it = kNames.find(name); it != kNames.end()) return it->second;
+    if (name.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 void ControlBindings::resetStatics() { state() = {}; }

@@ -59,6 +59,10 @@ public:
     /// The slot named "ROW.SLOT" ("interact.key2"), or none.
     static std::optional<std::size_t> findByName(std::string_view name);
 
+    /// A control as the Options page and the prompts show it: "E", "←", "Shift", "A", "LS ←";
+    /// empty for none.
+    static std::string displayName(std::string_view controlPath);
+
     static void resetStatics();
 
 private:

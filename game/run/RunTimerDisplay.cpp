@@ -32,7 +32,8 @@ void RunTimerDisplay::LateUpdate() {
     bool shown = GameOptions::runTimer() && !TimeCounter::unique;
     text_->text = shown ? format(TimeCounter::timer) : "";
     text_->color = underPace(TimeCounter::timer, GlobalVar::level) ? goldColor : normalColor;
-    text_->fontSize = GameOptions::largeText() ? fontSize * 2 : fontSize;
+    text_->fontSize = fontSize;
+    text_->pixelScale = GameOptions::largeText() ? 2 : 1;
 }
 
 namespace {

@@ -81,7 +81,7 @@ protected:
             ++shown;
             EXPECT_EQ(fontOf(*o), fontOfCode(code)) << o->path();
         }
-        EXPECT_EQ(shown, 4);  // the help text and three button labels
+        EXPECT_EQ(shown, 5);  // the help text and four button labels
     }
 };
 

@@ -285,7 +285,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("Markers", children=markers),
     {"prefab": "Player", "position": [-17, 0]},
     {"prefab": "FloorUI"},
-    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
+    *optional_prefabs("RestartMenu", "PauseMenu", "OptionsMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]}
 write("scenes/Scene0.scene.json", corridor("#0e1114", "on", 1.05))
@@ -327,7 +327,7 @@ write("scenes/Scene3.scene.json", {"objects": [
                                                             ("BirthPoint3", 5), ("falseUpstair", -6)]]),
     {"prefab": "Player", "position": [5, 0]},
     {"prefab": "FloorUI"},
-    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
+    *optional_prefabs("RestartMenu", "PauseMenu", "OptionsMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]})
 print("ok")

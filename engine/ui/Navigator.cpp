@@ -19,6 +19,12 @@ void Navigator::move(MoveDirection direction) {
     if (GameObject* next = from->findSelectableOnMove(direction)) events->setSelectedGameObject(next);
 }
 
+void Navigator::watch(const NavigationInput& input) {
+    held_ = moveDirectionOf(input.move);
+    submitHeld_ = input.submit;
+    cancelHeld_ = input.cancel;
+}
+
 void Navigator::step(const NavigationInput& input, double now) {
     MoveDirection direction = moveDirectionOf(input.move);
     if (direction != held_) {

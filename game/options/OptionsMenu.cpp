@@ -1,6 +1,7 @@
 #include "game/options/OptionsMenu.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/core/Time.h"
@@ -81,8 +82,9 @@ void OptionsMenu::capture(const std::string& slotName) {
     captureEnds_ = vk::Time::unscaledTime() + captureSeconds;
     bool pad = ControlBindings::slots()[*slot].device == ControlBindings::Device::Gamepad;
     say(words(pad ? "pressButton" : "pressKey"));
-    // The press that chose the slot is still held: only a press after it counts.
+    // The press that chose the slot came in this frame: only presses of later frames count.
     waitingForRelease_ = false;
+    skipThisFrame_ = true;
     pausedEvents_ = vk::EventSystem::current();
     if (pausedEvents_) pausedEvents_->setEnabled(false);
 }
@@ -119,6 +121,7 @@ void OptionsMenu::Update() {
             Close();
         return;
     }
+    if (std::exchange(skipThisFrame_, false)) return;
     if (input && input->wasPressedThisFrame("<Keyboard>/escape")) return endCapture("captureCancelled");
     if (vk::Time::unscaledTime() >= captureEnds_) return endCapture("captureTimedOut");
     std::optional<std::string> pressed = pressedControl();

@@ -54,6 +54,7 @@ private:
     std::optional<std::size_t> capturing_;
     double captureEnds_ = 0;
     bool waitingForRelease_ = false;
+    bool skipThisFrame_ = false;
     vk::Ref<vk::GameObject> returnTo_;
     vk::Ref<vk::EventSystem> pausedEvents_;  ///< the interface, off during a capture
     std::string messageWords_;

@@ -3,10 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Options.h"
+#include "engine/ui/Font.h"
 #include "game/GameScriptCommands.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/localisation/Language.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
+#include "game/controls/ControlGlyphs.h"
+#include "game/options/ControlBindings.h"
 #include "game/options/GameOptions.h"
 #include "game/options/OptionsFile.h"
 #include "game/options/RunStatistics.h"
@@ -63,13 +67,27 @@ bool checkOptions(const vk::Options& options, std::string& error) {
     return true;
 }
 
+namespace {
+// Every text of the game is drawn with these fonts: without them the game would show nothing.
+bool requireFonts(std::string& error) {
+    if (!vk::requireInstalledFont(vk::kDefaultFontName, error)) return false;
+    for (const language::Entry& e : language::kEntries)
+        if (!vk::requireInstalledFont(e.font, error)) return false;
+    return true;
+}
+}  // namespace
+
 bool setup(vk::Engine&, const vk::Options& options, std::string& error) {
+    if (!requireFonts(error)) return false;
     applyOptions(options);
     OptionsFile::load();
     for (const std::string& assignment : options.sets) {
         error = GameOptions::applyCommandLine(assignment);
         if (!error.empty()) return false;
     }
+    ControlGlyphs::setBindingSource([](std::string_view action, vk::DeviceKind device) {
+        return ControlBindings::boundPath(action, device == vk::DeviceKind::Gamepad);
+    });
     vk::Trace::addStateFields(traceRunState);
     defineScriptCommands();
     return true;

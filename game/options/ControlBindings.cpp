@@ -191,6 +191,18 @@ std::optional<std::size_t> ControlBindings::findByName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string ControlBindings::boundPath(std::string_view action, bool gamepad) {
+    std::optional<Row> row;
+    for (const RowSpec& spec : kRowSpecs)
+        if (spec.part.empty() && vk::equalsIgnoreCase(spec.action, action)) row = spec.row;
+    if (vk::equalsIgnoreCase(action, "Move")) row = Row::MoveRight;
+    if (!row) return {};
+    for (int i = 0; i < kSlotsPerDevice; ++i)
+        if (std::optional<std::size_t> slot = find(*row, gamepad ? Device::Gamepad : Device::Keyboard, i))
+            if (std::string p = path(*slot); !p.empty()) return p;
+    return {};
+}
+
 std::string ControlBindings::displayName(std::string_view controlPath) {
     std::optional<vk::ControlRef> control = vk::resolveControlPath(controlPath);
     if (!control) return {};

@@ -59,6 +59,10 @@ public:
     /// The slot named "ROW.SLOT" ("interact.key2"), or none.
     static std::optional<std::size_t> findByName(std::string_view name);
 
+    /// The control the player has bound to a Gameplay action ("Interact", "Attack", "Run",
+    /// "Pause"; "Move" is named by moving right) on a device: its first slot with a control.
+    static std::string boundPath(std::string_view action, bool gamepad);
+
     /// A control as the Options page and the prompts show it: "E", "←", "Shift", "A", "LS ←";
     /// empty for none.
     static std::string displayName(std::string_view controlPath);

@@ -54,6 +54,7 @@ void resetStatics() {
     PlayerController::pausing = false;
     PlayerController::instance = {};
     Secrets_Unlock::a = 0.0f;
+    Secrets_Unlock::rise = 0.0f;
     FlashLimiter::reset();
     Secrets_Unlock::transform1 = {};
     Secrets_Unlock::badges = {};

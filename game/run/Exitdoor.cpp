@@ -20,7 +20,12 @@ void Exitdoor::Start() {
 
 void Exitdoor::Interact() {
     GlobalVar::E = false;
-    if (img && FlashLimiter::tryStart()) img->color = flashColor;
+    if (img && FlashLimiter::tryStart()) {
+        if (FlashLimiter::reduced())
+            startRoutine(fadeImage(img, FlashLimiter::capped(flashColor), FlashLimiter::kSoftRise));
+        else
+            img->color = flashColor;
+    }
     SoundsController::PlayExitDoor();
     if (player)
         if (auto* controller = player->getComponent<PlayerController>()) controller->Stop();

@@ -1,5 +1,6 @@
 #include "engine/platform/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -91,9 +92,16 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
         return 3;
     }
 
+    bool presented = false;
     while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
         engine.frame(platform->beginFrame());
         platform->endFrame();
+        if (!presented && !platform->isHeadless()) {
+            // The wall clock at the first frame shown in a window, for measuring start-up from outside.
+            presented = true;
+            auto wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
+            Trace::emit({{"event", "firstFrame"}, {"wall", wall.count()}});
+        }
         // A headless session without a time limit ends with its script.
         if (script && script->finished() && platform->isHeadless() && !o.seconds && !o.frames) break;
     }

@@ -136,7 +136,7 @@ TEST(CommandLine, SetChecksItsNamesAndTheTraceCarriesCaptionsAndStatistics) {
     const std::pair<const char*, const char*> bad[] = {
         {"--headless --set subtitles=on", "unknown option \"subtitles\""},
         {"--headless --set captions=loud", "expected on or off"},
-        {"--headless --set interact.pad1=<Keyboard>/q", "expected a gamepad control"},
+        {"--headless --set 'interact.pad1=<Keyboard>/q'", "expected a gamepad control"},
         {"--headless --set", "needs a value"},
     };
     for (auto [args, message] : bad) {
@@ -147,8 +147,8 @@ TEST(CommandLine, SetChecksItsNamesAndTheTraceCarriesCaptionsAndStatistics) {
     EXPECT_NE(runVornik("--help").out.find("--set NAME=VALUE"), std::string::npos);
 
     RunResult r = runVornik("--headless --no-save --scene Scene0 --floor 5 --deviant 24 --language 2 --set captions=on "
-                            "--set move-right.key2=<Keyboard>/d --trace --script -",
-                            "0.2 press <Keyboard>/d\n6 release <Keyboard>/d\n6.5 quit\n");
+                            "--set 'move-right.key2=<Keyboard>/d' --trace --script -",
+                            "0.2 press <Keyboard>/d\n9 release <Keyboard>/d\n9.5 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     bool buzzing = false;
     nlohmann::json last;

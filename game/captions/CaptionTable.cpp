@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/persist/BoundedJson.h"
 #include "game/localisation/TextTable.h"
 
 const CaptionTable* CaptionTable::shipped() {
@@ -19,12 +20,15 @@ const CaptionTable* CaptionTable::shipped() {
 }
 
 std::shared_ptr<CaptionTable> CaptionTable::fromJson(std::string_view text, const std::string& file, std::string& error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     auto fail = [&](const std::string& why) {
         error = file + ": " + why;
         return nullptr;
     };
-    if (root.is_discarded() || !root.is_object()) return fail("not a JSON object");
+    std::string bad;
+    std::optional<nlohmann::json> parsed = vk::parseBoundedJson(text, vk::kContentJsonLimits, bad);
+    if (!parsed) return fail(bad);
+    const nlohmann::json& root = *parsed;
+    if (!root.is_object()) return fail("not a JSON object");
     auto table = std::make_shared<CaptionTable>();
     std::string why;
     if (!TextTable::readRows(root.value("texts", nlohmann::json()), "texts", table->texts_, why)) return fail(why);

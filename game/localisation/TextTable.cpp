@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/persist/BoundedJson.h"
 #include "game/run/GlobalVar.h"
 
 const TextTable* TextTable::named(std::string_view name) {
@@ -50,12 +51,14 @@ std::shared_ptr<TextTable> vk::AssetTraits<TextTable>::load(const std::filesyste
                                                             std::string& error) {
     bool ok = false;
     std::string text = vk::Resources::readText(file, &ok);
-    nlohmann::json root = ok ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
-    if (!ok || root.is_discarded()) {
-        error = file.string() + ": " + (ok ? "not JSON" : "cannot be read");
+    std::string why = "cannot be read";
+    std::optional<nlohmann::json> root;
+    if (ok) root = vk::parseBoundedJson(text, vk::kContentJsonLimits, why);
+    if (!root) {
+        error = file.string() + ": " + why;
         return nullptr;
     }
     auto table = std::make_shared<TextTable>();
-    if (!TextTable::readRows(root, file.string(), table->rows_, error)) return nullptr;
+    if (!TextTable::readRows(*root, file.string(), table->rows_, error)) return nullptr;
     return table;
 }

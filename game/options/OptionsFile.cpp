@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/persist/BoundedJson.h"
 #include "engine/persist/SafeFile.h"
 #include "game/menus/SaveSystem1.h"
 #include "game/options/ControlBindings.h"
@@ -37,8 +38,11 @@ nlohmann::ordered_json OptionsFile::toJson() {
 }
 
 std::vector<std::string> OptionsFile::fromText(const std::string& text) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return {"not a JSON object"};
+    std::string why;
+    std::optional<nlohmann::json> parsed = vk::parseBoundedJson(text, vk::kRecordJsonLimits, why);
+    if (!parsed) return {why};
+    const nlohmann::json& root = *parsed;
+    if (!root.is_object()) return {"not a JSON object"};
     std::vector<std::string> problems;
     for (GameOptions::Option o : kOptions) {
         std::string key(GameOptions::name(o));
@@ -89,6 +93,6 @@ void OptionsFile::load() {
 
 void OptionsFile::save() {
     std::optional<std::filesystem::path> target = file();
-    if (!target) return;
+    if (!target || !SaveSystem1::mayWrite()) return;
     if (vk::FileProblem problem = vk::writeFileAtomically(*target, toJson().dump())) report(*problem);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/persist/BoundedJson.h"
 #include "game/options/OptionsFile.h"
 
 void RunStatistics::runStarted() {
@@ -84,7 +85,7 @@ std::vector<std::string> RunStatistics::fromJson(const nlohmann::json& stored) {
         for (const nlohmann::json& id : *it) {
             int entry = id.is_number_integer() ? AchievementRecorder::entryOf(id.get<int>()) : -1;
             if (entry < 0)
-                problems.push_back("stats.deviantsMet: " + id.dump() + " is no deviant id");
+                problems.push_back("stats.deviantsMet: " + vk::jsonExcerpt(id) + " is no deviant id");
             else
                 met[static_cast<std::size_t>(entry)] = true;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/options/ControlBindings.h"
 #include "game/options/OptionsMenu.h"
@@ -103,6 +104,38 @@ TEST_F(OptionsPage, TheWaitRunsOutOrEscapeCancelsLeavingTheSlotAsItWas) {
     EXPECT_EQ(message(), "Cancelled");
     EXPECT_TRUE(OptionsMenu::isOpen) << "Escape ended the wait, not the page";
     EXPECT_EQ(path("spray.key1"), "<Keyboard>/f");
+}
+
+}  // namespace
+
+namespace {
+
+// On the main menu the Options button sits under Settings; the page opens over the home page,
+// Escape brings the selection back to the button, and a started game hides it with the others.
+class MainMenuOptions : public vktest::GameFixture {};
+
+TEST_F(MainMenuOptions, TheHomePagesOptionsButtonOpensThePageAndHidesWhenAGameStarts) {
+    start("MainMenu");
+    frames(30);
+    vk::GameObject* button = vk::GameObject::find("Canvas/Home/Options");
+    ASSERT_TRUE(button);
+    vk::EventSystem::current()->setSelectedGameObject(button);
+    input().press("<Keyboard>/enter");
+    frames(1);
+    input().release("<Keyboard>/enter");
+    frames(2);
+    ASSERT_TRUE(OptionsMenu::isOpen);
+    EXPECT_EQ(vk::EventSystem::current()->currentSelectedGameObject()->path(), "OptionsMenu/Canvas/Page/Options/captions");
+    input().press("<Keyboard>/escape");
+    frames(1);
+    input().release("<Keyboard>/escape");
+    frames(2);
+    EXPECT_FALSE(OptionsMenu::isOpen);
+    EXPECT_EQ(vk::EventSystem::current()->currentSelectedGameObject(), button);
+
+    vk::GameObject::find("Canvas")->getComponent<MainMenu>()->PlayGame();
+    frames(2);
+    EXPECT_FALSE(button->activeSelf());
 }
 
 }  // namespace

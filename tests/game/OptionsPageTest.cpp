@@ -1,10 +1,12 @@
 // The Options page from the pause menu, played with the keyboard: a slot's button waits for a
 // key and binds it (the player walks with it at once), a key taken from another action swaps,
 // the wait runs out or Escape cancels it, and Escape leaves the page back to the pause menu,
-// whose own keys the page holds while it shows.
+// whose own keys the page holds while it shows; prompts and the help name the controls as bound.
 #include <string>
 
 #include "engine/ui/EventSystem.h"
+#include "game/controls/ControlGlyphs.h"
+#include "game/localisation/InfoLanguageController.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menu_Pause.h"
@@ -84,6 +86,10 @@ TEST_F(OptionsPage, AKeyOfAnotherActionSwapsAndThePauseKeyDoesNotLeaveThePage) {
     EXPECT_EQ(path("interact.key1"), "<Keyboard>/p");
     EXPECT_EQ(path("pause.key1"), "<Keyboard>/e");
     EXPECT_EQ(message(), "P ← Pause; Pause: E");
+    // Prompts and the help poster name the controls as bound now.
+    EXPECT_EQ(ControlGlyphs::boundControl("Interact", vk::DeviceKind::Keyboard), "<Keyboard>/p");
+    EXPECT_NE(InfoLanguageController::helpText(2, vk::DeviceKind::Keyboard).find("Press P/A to interact"),
+              std::string::npos);
 
     select("OptionsMenu/Canvas/Page/Options/ResetControls");
     tap("<Keyboard>/enter");

@@ -145,3 +145,21 @@ TEST_F(MainMenuOptions, TheHomePagesOptionsButtonOpensThePageAndHidesWhenAGameSt
 }
 
 }  // namespace
+
+namespace {
+
+// A pad slot waits for a pad control: a key pressed meanwhile binds nothing there.
+TEST_F(OptionsPage, APadSlotTakesOnlyAPadControl) {
+    input().connectGamepad(1);
+    frames(2);
+    chooseSlot("interact.pad2");
+    EXPECT_EQ(message(), "Press a pad button… (Esc cancels)");
+    tap("<Keyboard>/q");
+    EXPECT_EQ(path("interact.pad2"), "");
+    EXPECT_TRUE(OptionsMenu::current()->capturing()) << "still waiting";
+    tap("<Gamepad>/buttonNorth");
+    EXPECT_EQ(path("interact.pad2"), "<Gamepad>/buttonNorth");
+    EXPECT_EQ(path("interact.key1"), "<Keyboard>/e");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "game/notes/Board.h"
 #include "game/options/ControlBindings.h"
 #include "game/options/GameOptions.h"
+#include "game/options/OptionsMenu.h"
 #include "game/options/RunStatistics.h"
 #include "game/notes/BoardFalse.h"
 #include "game/notes/Menu_Paper.h"
@@ -64,6 +65,7 @@ void resetStatics() {
     GameOptions::resetStatics();
     ControlBindings::resetStatics();
     RunStatistics::resetStatics();
+    OptionsMenu::resetStatics();
     TouchButtons::mode = TouchButtons::Mode::Auto;
 }
 

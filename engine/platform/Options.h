@@ -10,6 +10,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     bool help = false;
+    bool version = false;
     bool fullScreen = false;       ///< start the window in full screen
     std::string touchButtons = "auto";  ///< the on-screen buttons: "auto" (after a touch), "on" or "off"
     std::string scene;             ///< start here instead of at the build list's first scene
@@ -25,7 +26,8 @@ struct Options {
     std::vector<std::string> sets;  ///< "--set NAME=VALUE" assignments, in order, for the game to check
 };
 
-/// Parses argv; on a bad argument returns false with `error` naming it.
+/// Parses argv (a value after its option, or attached with '='); on a bad argument returns
+/// false with `error` naming it.
 bool parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
 /// The text printed by --help.
 const char* commandLineHelp();

@@ -15,9 +15,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/persist/SafeFile.h"
+#include "engine/platform/ExecutableDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/render/PixelIcon.h"
+#include "engine/render/Sprite.h"
 
 namespace vk {
 namespace {
@@ -52,6 +55,18 @@ bool loadFirstScenes(Engine& engine, const Options& o, std::string& error) {
     return true;
 }
 
+/// The window wears the project's icon; a missing icon sprite is said, and the game plays on.
+void showIcon(Platform& platform) {
+    constexpr int kWindowIconSize = 64;
+    if (platform.isHeadless() || Project::icon().empty()) return;
+    std::string error;
+    AssetRef<Sprite> sprite = Resources::load<Sprite>(Project::icon(), &error);
+    if (sprite && sprite->pixels)
+        platform.setIcon(pixelIcon(*sprite->pixels, kWindowIconSize));
+    else
+        std::fprintf(stderr, "vornik: project.json: \"icon\": %s\n", error.c_str());
+}
+
 bool timeIsUp(const Options& o) {
     if (o.frames) return static_cast<long long>(Time::frameCount()) >= *o.frames;
     if (o.seconds) return Time::unscaledTime() + 1e-9 >= *o.seconds;
@@ -66,7 +81,7 @@ void traceEngineState(nlohmann::ordered_json& s) {
 }  // namespace
 
 int run(const Options& o, const char* executable, const GameSetup& setup) {
-    Resources::configure(executable);
+    Resources::configure(executableDir(executable));
     Trace::enable(o.trace);
     if (o.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
     if (o.seed) Random::seed(*o.seed);
@@ -91,6 +106,7 @@ int run(const Options& o, const char* executable, const GameSetup& setup) {
         std::fprintf(stderr, "vornik: %s\n", error.c_str());
         return 3;
     }
+    showIcon(*platform);
 
     bool presented = false;
     while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {

@@ -27,13 +27,18 @@ void Menu_Pause::Start() {
 }
 
 void Menu_Pause::Update() {
-    if (OptionsMenu::isOpen) return;  // the Options page, opened from this menu, has the keys
+    if (OptionsMenu::holdsKeys()) return;  // the Options page, opened from this menu, has the keys
     const bool noteOpen = Menu_Paper::ifChecking || Menu_PaperFalse::ifCheckingFalse;
+    const bool focusLost = hadFocus_ && !vk::Application::hasFocus();
+    hadFocus_ = vk::Application::hasFocus();
     if (!noteOpen && !Menu_Restart::gameover && PlayerController::pausing) {
         if (ifPaused)
             Resume();
         else
             Pause();
+    } else if (!noteOpen && !Menu_Restart::gameover && focusLost && !ifPaused) {
+        // A player who switches to another window finds the game waiting, as the pause input leaves it.
+        Pause();
     }
     // A lost gamepad pauses whatever else owns the screen, and keeps an open menu open.
     if (HandleDetect::padAutoPause) {

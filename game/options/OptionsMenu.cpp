@@ -34,6 +34,8 @@ bool reserved(const std::string& path) {
 
 OptionsMenu* OptionsMenu::current() { return openMenu; }
 
+bool OptionsMenu::holdsKeys() { return isOpen || closedAtFrame_ == vk::Time::frameCount(); }
+
 void OptionsMenu::Start() { vk::show(page, false); }
 
 void OptionsMenu::OnDestroy() {
@@ -58,6 +60,7 @@ void OptionsMenu::Close() {
     if (capturing_) return;
     vk::show(page, false);
     isOpen = false;
+    closedAtFrame_ = vk::Time::frameCount();
     if (openMenu == this) openMenu = nullptr;
     OptionsFile::save();
     if (vk::EventSystem* events = vk::EventSystem::current()) events->setSelectedGameObject(returnTo_.get());

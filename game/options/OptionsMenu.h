@@ -4,6 +4,7 @@
 // pad control) pressed within `captureSeconds` is bound; Escape or the time running out leaves it
 // as it was. A control taken from another slot is said in the message line. While the page is
 // open, the interface ignores input during a capture and until the captured control is released.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,12 @@ public:
     float captureSeconds = 5.0f;
 
     static inline bool isOpen = false;
+    /// True while the page is open and in the frame it closed: the key that closed it is its own.
+    static bool holdsKeys();
+    static void resetStatics() {
+        isOpen = false;
+        closedAtFrame_ = ~std::uint64_t{0};
+    }
     /// The open menu, if any.
     static OptionsMenu* current();
 
@@ -51,6 +58,7 @@ private:
     void say(const std::string& words);
     std::string statisticsLines() const;
 
+    static inline std::uint64_t closedAtFrame_ = ~std::uint64_t{0};
     std::optional<std::size_t> capturing_;
     double captureEnds_ = 0;
     bool waitingForRelease_ = false;

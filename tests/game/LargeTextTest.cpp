@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextPainter.h"
 #include "engine/ui/UiRect.h"
@@ -68,7 +69,9 @@ TEST_P(LargeTextInBoards, EveryNotePageWrapsInsideItsSheet) {
             EXPECT_TRUE(inside(sheet, {{0, 0}, {float(vk::Screen::width()), float(vk::Screen::height())}}));
             EXPECT_EQ(vk::Screen::width(), GetParam().width);
         }
-        tap("<Keyboard>/escape");  // closes the note
+        // Closes the note with its own button (Escape would also pause the game).
+        vk::EventSystem::current()->setSelectedGameObject(vktest::objectAt(panel->path() + "/Buttons/Resume"));
+        tap("<Keyboard>/enter");
         frames(2);
     }
 }

@@ -58,8 +58,8 @@ TEST_F(OptionsPage, AChosenSlotBindsTheNextKeyAndThePlayerWalksWithIt) {
     EXPECT_EQ(selected(), "OptionsMenu/Canvas/Page/Options/captions");
     chooseSlot("move-right.key2");
     EXPECT_EQ(message(), "Press a key… (Esc cancels)");
-    tap("<Keyboard>/d");
-    EXPECT_EQ(path("move-right.key2"), "<Keyboard>/d");
+    tap("<Keyboard>/l");
+    EXPECT_EQ(path("move-right.key2"), "<Keyboard>/l");
     EXPECT_EQ(message(), "Done");
     EXPECT_EQ(selected(), "OptionsMenu/Canvas/Page/Controls/move-right.key2") << "the key did not move the selection";
 
@@ -72,9 +72,9 @@ TEST_F(OptionsPage, AChosenSlotBindsTheNextKeyAndThePlayerWalksWithIt) {
     frames(10);
 
     float x = PlayerController::instance->transform().position().x;
-    input().press("<Keyboard>/d");
+    input().press("<Keyboard>/l");
     seconds(1);
-    input().release("<Keyboard>/d");
+    input().release("<Keyboard>/l");
     EXPECT_GT(PlayerController::instance->transform().position().x, x + 2.0f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Files that a crash cannot leave half written, and stored files that failed to read kept aside.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,5 +41,9 @@ FileProblem writeFileAtomically(const std::filesystem::path& target, std::string
 /// Renames `file` to "NAME.corrupt-YYYYMMDD-HHMMSS" beside it (adding "-2", "-3"… if taken).
 /// Sets `aside` to the new path; gives the problem if the file stayed where it was.
 FileProblem moveAside(const std::filesystem::path& file, std::filesystem::path& aside);
+
+/// Called with the file after each write or move aside that succeeded (a browser copies its
+/// in-memory files to lasting storage then). None by default.
+void setFileChangeListener(std::function<void(const std::filesystem::path&)> listener);
 
 }  // namespace vk

@@ -1,17 +1,27 @@
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/core/DecimalText.h"
 #include "engine/platform/Options.h"
 
 namespace vk {
 namespace {
 
 template <class T>
+    requires std::is_integral_v<T>
 bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool parseNumber(std::string_view text, double& out) {
+    const std::optional<double> value = readDecimal(text);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool parseSize(std::string_view text, int& w, int& h) {

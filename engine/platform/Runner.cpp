@@ -17,6 +17,12 @@
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/platform/BrowserPage.h"
+#endif
+
 namespace vk {
 namespace {
 
@@ -61,46 +67,88 @@ void traceEngineState(nlohmann::ordered_json& s) {
     s["timeScale"] = Time::timeScale();
 }
 
+/// One run of the game, from the open window to the last frame; on the heap, since in a browser
+/// it outlives the call that starts it.
+class Session {
+public:
+    explicit Session(const Options& options) : o_(options) {}
+
+    /// Opens the platform and loads the first scenes; 0, or the exit code of the failure.
+    int start(const char* executable, const GameSetup& setup) {
+        Resources::configure(executable);
+        Trace::enable(o_.trace);
+        if (o_.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
+        if (o_.seed) Random::seed(*o_.seed);
+
+        platform_ = makePlatform(o_);
+        std::string error;
+        if (!platform_->open(o_, error)) return fail(error, 1);
+        std::unique_ptr<Script> scriptFile;
+        if (!readScript(o_, scriptFile, error)) return fail(error, 2);
+        engine_ = std::make_unique<Engine>();
+        if (scriptFile) script_ = &engine_->add<ScriptRunner>(std::move(*scriptFile));
+        installSubsystems(*engine_, *platform_, o_);
+        Trace::addStateFields(traceEngineState);
+        if (!Project::load(engine_->scenes(), error) || (setup && !setup(*engine_, o_, error)) ||
+            !loadFirstScenes(*engine_, o_, error))
+            return fail(error, 3);
+        return 0;
+    }
+
+    /// Runs one frame; false once the game is over.
+    bool frame() {
+        if (Application::quitRequested() || platform_->closeRequested() || timeIsUp(o_)) return false;
+        engine_->frame(platform_->beginFrame());
+        platform_->endFrame();
+        // A headless session without a time limit ends with its script.
+        return !(script_ && script_->finished() && platform_->isHeadless() && !o_.seconds && !o_.frames);
+    }
+
+    /// The last screenshot and trace lines; the exit code.
+    int finish() {
+        if (!o_.screenshot.empty()) saveScreenshot(*engine_, o_.screenshot);
+        Trace::emit(Trace::state());
+        Trace::emit({{"event", "quit"}});
+        std::fflush(stdout);
+        return Application::exitCode();
+    }
+
+private:
+    static int fail(const std::string& error, int code) {
+        std::fprintf(stderr, "vornik: %s\n", error.c_str());
+        return code;
+    }
+
+    Options o_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Engine> engine_;  // after the platform: it is gone before the window closes
+    ScriptRunner* script_ = nullptr;
+};
+
 }  // namespace
 
 int run(const Options& o, const char* executable, const GameSetup& setup) {
-    Resources::configure(executable);
-    Trace::enable(o.trace);
-    if (o.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
-    if (o.seed) Random::seed(*o.seed);
-
-    std::unique_ptr<Platform> platform = makePlatform(o);
-    std::string error;
-    if (!platform->open(o, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 1;
+    auto session = std::make_unique<Session>(o);
+    if (const int failed = session->start(executable, setup)) return failed;
+#ifdef __EMSCRIPTEN__
+    // The browser draws between frames: each frame returns to it, paced by its animation frames.
+    browserPageStarted();
+    emscripten_set_main_loop_arg(
+        [](void* running) {
+            auto* s = static_cast<Session*>(running);
+            if (s->frame()) return;
+            emscripten_cancel_main_loop();
+            const int code = s->finish();
+            delete s;
+            browserPageFinished(code);
+        },
+        session.release(), 0, true);
+    return 0;  // not reached: the browser owns the loop
+#else
+    while (session->frame()) {
     }
-    std::unique_ptr<Script> scriptFile;
-    if (!readScript(o, scriptFile, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 2;
-    }
-    Engine engine;
-    ScriptRunner* script = scriptFile ? &engine.add<ScriptRunner>(std::move(*scriptFile)) : nullptr;
-    installSubsystems(engine, *platform, o);
-    Trace::addStateFields(traceEngineState);
-    if (!Project::load(engine.scenes(), error) || (setup && !setup(engine, o, error)) ||
-        !loadFirstScenes(engine, o, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 3;
-    }
-
-    while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
-        engine.frame(platform->beginFrame());
-        platform->endFrame();
-        // A headless session without a time limit ends with its script.
-        if (script && script->finished() && platform->isHeadless() && !o.seconds && !o.frames) break;
-    }
-    if (!o.screenshot.empty()) saveScreenshot(engine, o.screenshot);
-    Trace::emit(Trace::state());
-    Trace::emit({{"event", "quit"}});
-    std::fflush(stdout);
-    return Application::exitCode();
+    return session->finish();
+#endif
 }
 
 }  // namespace vk

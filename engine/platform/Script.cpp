@@ -1,22 +1,18 @@
 #include "engine/platform/Script.h"
 
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
 namespace vk {
 namespace {
 
-bool isNumber(const std::string& s) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && ptr == s.data() + s.size();
-}
+bool isNumber(const std::string& s) { return readDecimal(s).has_value(); }
 
 /// Checks a command's arguments; returns an error text or "".
 std::string checkArguments(const ScriptLine& l) {

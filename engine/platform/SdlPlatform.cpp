@@ -131,7 +131,9 @@ void SdlPlatform::gameAsksFullScreen(bool on) {
 
 void SdlPlatform::endFrame() {
     if (renderer_) SDL_RenderPresent(renderer_);
-    pace();
+#ifndef __EMSCRIPTEN__
+    pace();  // in a browser its animation frames pace the loop
+#endif
 }
 
 void SdlPlatform::pace() {

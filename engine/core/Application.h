@@ -14,12 +14,17 @@ public:
     /// True on phones and tablets, where the touch buttons show by default.
     static bool isMobile() { return mobile_; }
     static void setMobile(bool on) { mobile_ = on; }
-    static void reset() { quitRequested_ = false, exitCode_ = 0; }
+    /// Set by the platform for the frame after the host hid the game (a browser tab sent to the
+    /// background): the game pauses then.
+    static void setHiddenBeforeFrame(bool on) { hidden_ = on; }
+    static bool hiddenBeforeFrame() { return hidden_; }
+    static void reset() { quitRequested_ = false, exitCode_ = 0, hidden_ = false; }
 
 private:
     static inline bool quitRequested_ = false;
     static inline int exitCode_ = 0;
     static inline bool mobile_ = false;
+    static inline bool hidden_ = false;
 };
 
 }  // namespace vk

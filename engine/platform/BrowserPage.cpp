@@ -4,20 +4,28 @@
 
 #include "engine/persist/SafeFile.h"
 
-namespace vk {
+namespace {
 
 // The page (web/index.html) mounts the save folder on IDBFS before the game starts and defines
 // Module.vornikSync (copies the in-memory files to IndexedDB) and Module.vornikEnded.
+EM_JS(void, vornikPageSync, (), {
+    if (Module.vornikSync) Module.vornikSync();
+});
+EM_JS(void, vornikPageEnded, (int exitCode), {
+    if (Module.vornikEnded) Module.vornikEnded(exitCode);
+});
+
+}  // namespace
+
+namespace vk {
 
 void browserPageStarted() {
-    setFileChangeListener([](const std::filesystem::path&) {
-        EM_ASM({ if (Module.vornikSync) Module.vornikSync(); });
-    });
+    setFileChangeListener([](const std::filesystem::path&) { vornikPageSync(); });
 }
 
 void browserPageFinished(int exitCode) {
     setFileChangeListener(nullptr);
-    EM_ASM({ if (Module.vornikEnded) Module.vornikEnded($0); }, exitCode);
+    vornikPageEnded(exitCode);
 }
 
 }  // namespace vk

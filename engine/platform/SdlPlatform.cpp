@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/core/Application.h"
 #include "engine/platform/Options.h"
 #include "engine/render/Screen.h"
 
@@ -55,8 +56,14 @@ bool SdlPlatform::open(const Options& options, std::string& error) {
                 (asked ? " (SDL_VIDEODRIVER asks for it; set it to x11 or unset it)" : "") + kNoDisplayHint;
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas follows the page's size in CSS pixels and draws at the device's pixel ratio.
+    constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
     window_ = SDL_CreateWindow("Vornik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE);
+                               options.height, kWindowFlags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError() + kNoDisplayHint;
         return false;
@@ -98,6 +105,7 @@ void SdlPlatform::addEventHandler(std::function<void(const SDL_Event&)> handler)
 }
 
 double SdlPlatform::beginFrame() {
+    Application::setHiddenBeforeFrame(false);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     std::uint64_t now = SDL_GetPerformanceCounter();
@@ -108,6 +116,11 @@ double SdlPlatform::beginFrame() {
 
 void SdlPlatform::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
+#ifdef __EMSCRIPTEN__
+    // The page went to the background (another tab, another app on a phone).
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        Application::setHiddenBeforeFrame(true);
+#endif
     if (isToggleKey(event)) {
         playerChoseScreen_ = true;
         setFullScreen(!fullScreen_);

@@ -28,7 +28,9 @@ void Menu_Pause::Update() {
         else
             Pause();
     }
-    // A lost gamepad pauses whatever else owns the screen, and keeps an open menu open.
+    // A lost gamepad, or the page going to the background, pauses whatever else owns the
+    // screen, and keeps an open menu open.
+    if (vk::Application::hiddenBeforeFrame()) HandleDetect::padAutoPause = true;
     if (HandleDetect::padAutoPause) {
         Pause();
         HandleDetect::padAutoPause = false;

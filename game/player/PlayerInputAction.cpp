@@ -410,7 +410,7 @@ void PlayerInputAction::GameplayActions::AddCallbacks(IGameplayActions* instance
         {&Run(), &IGameplayActions::OnRun},
     };
     for (auto [action, handler] : handlers) {
-        auto call = [instance, handler](const vk::CallbackContext& c) { (instance->*handler)(c); };
+        auto call = [instance, handler = handler](const vk::CallbackContext& c) { (instance->*handler)(c); };
         sub.tokens.emplace_back(action, action->started.subscribe(call));
         sub.tokens.emplace_back(action, action->performed.subscribe(call));
         sub.tokens.emplace_back(action, action->canceled.subscribe(call));

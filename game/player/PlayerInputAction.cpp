@@ -409,8 +409,8 @@ void PlayerInputAction::GameplayActions::AddCallbacks(IGameplayActions* instance
         {&Attack(), &IGameplayActions::OnAttack}, {&Pause(), &IGameplayActions::OnPause},
         {&Run(), &IGameplayActions::OnRun},
     };
-    for (auto [action, handler] : handlers) {
-        auto call = [instance, handler = handler](const vk::CallbackContext& c) { (instance->*handler)(c); };
+    for (const auto& [action, member] : handlers) {
+        auto call = [instance, handler = member](const vk::CallbackContext& c) { (instance->*handler)(c); };
         sub.tokens.emplace_back(action, action->started.subscribe(call));
         sub.tokens.emplace_back(action, action->performed.subscribe(call));
         sub.tokens.emplace_back(action, action->canceled.subscribe(call));

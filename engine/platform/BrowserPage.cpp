@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "engine/core/Trace.h"
 #include "engine/persist/SafeFile.h"
 
 namespace {
@@ -16,6 +19,14 @@ EM_JS(void, vornikPageEnded, (int exitCode), {
 });
 
 }  // namespace
+
+/// The game's state as the trace's "state" line gives it (scene, floor, player…), as JSON text,
+/// for the page's tests: Module.UTF8ToString(Module._vornikStateJson()).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vornikStateJson() {
+    static std::string text;
+    text = vk::Trace::state().dump();
+    return text.c_str();
+}
 
 namespace vk {
 

@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Options.h"
+#include "engine/ui/Font.h"
 #include "game/GameScriptCommands.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/localisation/Language.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
 #include "game/player/PlayerController.h"
@@ -51,7 +53,18 @@ void applyOptions(const vk::Options& o) {
 
 }  // namespace
 
-bool setup(vk::Engine&, const vk::Options& options, std::string&) {
+namespace {
+// Every text of the game is drawn with these fonts: without them the game would show nothing.
+bool requireFonts(std::string& error) {
+    if (!vk::requireInstalledFont(vk::kDefaultFontName, error)) return false;
+    for (const language::Entry& e : language::kEntries)
+        if (!vk::requireInstalledFont(e.font, error)) return false;
+    return true;
+}
+}  // namespace
+
+bool setup(vk::Engine&, const vk::Options& options, std::string& error) {
+    if (!requireFonts(error)) return false;
     applyOptions(options);
     vk::Trace::addStateFields(traceRunState);
     defineScriptCommands();

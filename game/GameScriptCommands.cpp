@@ -1,7 +1,11 @@
 #include "game/GameScriptCommands.h"
 
 #include "engine/assets/ObjectLookup.h"
+#include <charconv>
+
 #include "engine/platform/Script.h"
+#include "game/audio/VolumeController.h"
+#include "game/menus/MainMenu.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -20,6 +24,18 @@ void defineScriptCommands() {
         }
         vk::Vec3 at = player->transform().position();
         player->transform().setPosition({target->transform().position().x, at.y, at.z});
+        return true;
+    });
+    vk::ScriptCommands::define("volume", [](const vk::ScriptLine& line, std::string& error) {
+        const std::string& text = line.args[0];
+        int pip = -1;
+        auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), pip);
+        if (failed != std::errc() || end != text.data() + text.size() || pip < 0 || pip > MainMenu::kTopIndex) {
+            error = "volume: expected a number of pips from 0 to 7, got \"" + text + "\"";
+            return false;
+        }
+        MainMenu::volumeIndex = pip;
+        VolumeController::volume = (pip - MainMenu::kVolumeIndexAtZero) * static_cast<int>(MainMenu::kVolumeStep);
         return true;
     });
 }

@@ -18,6 +18,7 @@
 #include "game/overlay/BoxUiManager.h"
 #include "game/player/HandleDetect.h"
 #include "game/player/PlayerController.h"
+#include "game/props/FlashLimiter.h"
 #include "game/run/DeathCount.h"
 #include "game/run/GlobalVar.h"
 #include "game/run/Menu_Restart.h"
@@ -50,6 +51,7 @@ void resetStatics() {
     PlayerController::pausing = false;
     PlayerController::instance = {};
     Secrets_Unlock::a = 0.0f;
+    FlashLimiter::reset();
     Secrets_Unlock::transform1 = {};
     Secrets_Unlock::badges = {};
     SoundsController::audioSrc = {};

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 using json = nlohmann::json;
 
 std::string describe(const json& j) {
-    std::string text = j.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return std::string(j.type_name()) + " " + text;
+    return std::string(j.type_name()) + " " + jsonExcerpt(j, 60);
 }
 
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
@@ -457,11 +456,13 @@ private:
 
 std::shared_ptr<AnimatorController> AnimatorController::parse(std::string_view text, const std::string& fileName,
                                                               std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = fileName + ": not valid JSON";
+    std::string why;
+    const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+    if (!parsed) {
+        error = fileName + ": " + why;
         return nullptr;
     }
+    const json& doc = *parsed;
     auto controller = std::make_shared<AnimatorController>();
     ControllerReader reader(fileName, *controller);
     if (!reader.read(doc)) {

@@ -1,11 +1,11 @@
 #include "engine/assets/FieldReader.h"
 
+#include "engine/persist/BoundedJson.h"
+
 namespace vk {
 namespace {
 std::string describe(const nlohmann::json& j) {
-    std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > 60) text = text.substr(0, 57) + "...";
-    return std::string(j.type_name()) + " " + text;
+    return std::string(j.type_name()) + " " + jsonExcerpt(j, 60);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -18,7 +19,7 @@ bool readNames(const nlohmann::json& doc, const char* key, std::vector<std::stri
     }
     for (const auto& v : *it) {
         if (!v.is_string()) {
-            error = std::string("project.json: \"") + key + "\": expected a name, got " + v.dump();
+            error = std::string("project.json: \"") + key + "\": expected a name, got " + jsonExcerpt(v);
             return false;
         }
         out.push_back(v.get<std::string>());
@@ -33,11 +34,13 @@ bool Project::load(SceneManager& scenes, std::string& error) {
         bool ok = false;
         std::string text = Resources::readText(root / "project.json", &ok);
         if (!ok) continue;
-        auto doc = nlohmann::json::parse(text, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
-            error = (root / "project.json").filename().string() + ": not a JSON object";
+        std::string why;
+        const std::optional<nlohmann::json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+        if (!parsed || !parsed->is_object()) {
+            error = "project.json: " + (parsed ? std::string("not a JSON object") : why);
             return false;
         }
+        const nlohmann::json& doc = *parsed;
         std::vector<std::string> sceneList, layers, tags;
         if (!readNames(doc, "scenes", sceneList, error) || !readNames(doc, "layers", layers, error) ||
             !readNames(doc, "tags", tags, error))

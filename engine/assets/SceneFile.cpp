@@ -7,6 +7,7 @@
 #include "engine/assets/Registry.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -257,21 +258,24 @@ std::shared_ptr<Prefab> AssetTraits<Prefab>::load(const std::filesystem::path& f
                                                   std::string& error) {
     bool ok = false;
     std::string text = Resources::readText(file, &ok);
-    json root = json::parse(text, nullptr, false);
-    if (!ok || root.is_discarded()) {
-        error = file.filename().string() + ": not valid JSON";
+    std::string why = "cannot be read";
+    std::optional<json> root = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
+    if (!root) {
+        error = file.filename().string() + ": " + why;
         return nullptr;
     }
-    return std::make_shared<Prefab>(Prefab{file.filename().string(), std::move(root)});
+    return std::make_shared<Prefab>(Prefab{file.filename().string(), std::move(*root)});
 }
 
 bool SceneFile::build(std::string_view text, const std::string& fileName, std::string& error,
                       std::vector<GameObject*>* roots) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = fileName + ": not a JSON object";
+    std::string why;
+    const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+    if (!parsed || !parsed->is_object()) {
+        error = fileName + ": " + (parsed ? "not a JSON object" : why);
         return false;
     }
+    const json& doc = *parsed;
     auto objects = doc.find("objects");
     if (objects == doc.end() || !objects->is_array()) {
         error = fileName + ": expected a list \"objects\"";

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -72,12 +73,14 @@ std::shared_ptr<AudioMixer> AssetTraits<AudioMixer>::load(const std::filesystem:
                                                           std::string& error) {
     using json = nlohmann::json;
     bool read = false;
-    json doc = json::parse(Resources::readText(file, &read), nullptr, false);
+    std::string text = Resources::readText(file, &read), why = "cannot be read";
+    const std::optional<json> parsed = read ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
     std::string where = file.filename().string() + ": ";
-    if (!read || doc.is_discarded() || !doc.is_object()) {
-        error = where + "not a JSON object";
+    if (!parsed || !parsed->is_object()) {
+        error = where + (parsed ? "not a JSON object" : why);
         return nullptr;
     }
+    const json& doc = *parsed;
     for (auto& [key, value] : doc.items())
         if (key != "exposed") {
             error = where + "field \"" + key + "\": unknown (expected exposed)";
@@ -91,7 +94,7 @@ std::shared_ptr<AudioMixer> AssetTraits<AudioMixer>::load(const std::filesystem:
     std::map<std::string, float, std::less<>> parameters;
     for (auto& [name, value] : exposed.items()) {
         if (!value.is_number()) {
-            error = where + "field \"exposed." + name + "\": expected a number of decibels, got " + value.dump();
+            error = where + "field \"exposed." + name + "\": expected a number of decibels, got " + jsonExcerpt(value);
             return nullptr;
         }
         parameters.emplace(name, value.get<float>());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MasterBus.h"
 
 namespace vk {
 namespace {
@@ -36,19 +37,9 @@ std::vector<int> takeNews() {
     return news;
 }
 
-/// Scales the finished mix by the master gain (an atomic float), saturating; runs on the audio thread.
-void applyMasterGain(void* gainOfOutput, Uint8* stream, int bytes) {
-    float gain = static_cast<std::atomic<float>*>(gainOfOutput)->load(std::memory_order_relaxed);
-    if (gain == 1.0f) return;
-    if (gain <= 0.0f) {
-        SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
-        return;
-    }
-    auto* samples = reinterpret_cast<Sint16*>(stream);
-    for (int i = 0, n = bytes / 2; i < n; ++i) {
-        long v = std::lround(static_cast<float>(samples[i]) * gain);
-        samples[i] = static_cast<Sint16>(std::clamp(v, -32768L, 32767L));
-    }
+/// The post-mix step: the mixer's sum through the master bus; runs on the audio thread.
+void runMasterBus(void* bus, Uint8* stream, int bytes) {
+    static_cast<MasterBus*>(bus)->process(reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / 4);
 }
 
 /// One mixer channel and the voice on it. A channel stays busy until its finished news is read,
@@ -61,9 +52,30 @@ struct Channel {
     bool restartOnEnd = false;  ///< looping was turned on after a single-pass start
     int group = -1;
     VoiceMix mix;
+    /// The voice's gain on each side, headroom included: set by the game, read by the audio thread.
+    std::atomic<float> left{0}, right{0};
+    float heardLeft = 0, heardRight = 0;  ///< the audio thread's last gains, where a change glides from
     bool pending = false;       ///< started by the game, not yet handed to the mixer
     bool pausePending = false;  ///< paused before it was handed over
 };
+
+/// A channel's own effect: scales its voice by the channel's gains before the mixer sums it, in
+/// place of the mixer's coarse volume steps. A change glides over one buffer, so a source that
+/// follows the player changes level without zipper noise. Runs on the audio thread.
+void voiceGain(int, void* stream, int bytes, void* channel) {
+    Channel& c = *static_cast<Channel*>(channel);
+    const float left = c.left.load(std::memory_order_relaxed), right = c.right.load(std::memory_order_relaxed);
+    auto* samples = static_cast<Sint16*>(stream);
+    const int frames = bytes / 4;
+    for (int f = 0; f < frames; ++f) {
+        const float t = static_cast<float>(f + 1) / static_cast<float>(frames);
+        const float l = c.heardLeft + (left - c.heardLeft) * t, r = c.heardRight + (right - c.heardRight) * t;
+        samples[2 * f] = static_cast<Sint16>(std::lround(static_cast<float>(samples[2 * f]) * l));
+        samples[2 * f + 1] = static_cast<Sint16>(std::lround(static_cast<float>(samples[2 * f + 1]) * r));
+    }
+    c.heardLeft = left;
+    c.heardRight = right;
+}
 
 class SdlAudioBackend final : public AudioBackend {
 public:
@@ -77,7 +89,7 @@ public:
     void setMix(VoiceId id, VoiceMix mix) override;
     void setLoop(VoiceId id, bool loop, double secondsLeft) override;
     void setPaused(VoiceId id, bool paused) override;
-    void setMasterGain(float gain) override { gain_.store(gain, std::memory_order_relaxed); }
+    void setMasterGain(float gain) override { bus_.setGain(gain); }
     void update(double seconds, std::vector<VoiceId>& ended) override;
     void commit() override;
 
@@ -94,7 +106,7 @@ private:
     std::vector<std::unique_ptr<Channel>> channels_;  // stable addresses: SDL holds the chunks
     std::unordered_map<VoiceId, int> channelOf_;
     std::vector<VoiceId> ended_;
-    std::atomic<float> gain_{1.0f};
+    MasterBus bus_{AudioClip::kRate};
 };
 
 SdlAudioBackend::SdlAudioBackend() {
@@ -102,7 +114,7 @@ SdlAudioBackend::SdlAudioBackend() {
     for (int i = 0; i < kFirstChannels; ++i) channels_.push_back(std::make_unique<Channel>());
     takeNews();
     Mix_ChannelFinished(channelFinished);
-    Mix_SetPostMix(applyMasterGain, &gain_);
+    Mix_SetPostMix(runMasterBus, &bus_);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -175,21 +187,27 @@ bool SdlAudioBackend::dropPending(int index) {
 
 bool SdlAudioBackend::play(int index, int loops) {
     Channel& c = *channels_[static_cast<std::size_t>(index)];
-    // The mixer dropped this channel's panning when its last voice ended: set it again.
+    // The mixer drops a channel's effects when its voice ends: the gain goes on again for each
+    // voice, starting at its own level (the channel is not playing, so the audio thread is not
+    // reading it).
     applyMix(index);
+    c.heardLeft = c.left.load();
+    c.heardRight = c.right.load();
+    Mix_Volume(index, MIX_MAX_VOLUME);
+    Mix_UnregisterEffect(index, voiceGain);  // left behind by a play the mixer refused
+    Mix_RegisterEffect(index, voiceGain, nullptr, &c);
     if (Mix_PlayChannel(index, &c.chunk, loops) != index) return false;
     c.busy = true;
     return true;
 }
 
 void SdlAudioBackend::applyMix(int index) {
-    const VoiceMix& mix = channels_[static_cast<std::size_t>(index)]->mix;
-    Mix_Volume(index, static_cast<int>(std::lround(std::clamp(mix.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Channel& c = *channels_[static_cast<std::size_t>(index)];
     // Balance: the far side fades out as the pan moves, the near side stays whole.
-    float pan = std::clamp(mix.pan, -1.0f, 1.0f);
-    auto left = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - pan)));
-    auto right = static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + pan)));
-    Mix_SetPanning(index, left, right);
+    const float volume = std::clamp(c.mix.volume, 0.0f, 1.0f) * MasterBus::kMixHeadroom;
+    const float pan = std::clamp(c.mix.pan, -1.0f, 1.0f);
+    c.left.store(volume * std::min(1.0f, 1.0f - pan), std::memory_order_relaxed);
+    c.right.store(volume * std::min(1.0f, 1.0f + pan), std::memory_order_relaxed);
 }
 
 void SdlAudioBackend::forget(VoiceId id) {

@@ -5,18 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-// The game never changes the C locale, so printf and strtod use '.' as the decimal point.
+// The game never changes the C locale, so printf and strtof use '.' as the decimal point.
 
 namespace vk {
 namespace {
 
 constexpr int kMaxFloatDigits = 9;  // enough for any float to read back
-
-std::size_t countDigits(std::string_view text, std::size_t from) {
-    std::size_t n = 0;
-    while (from + n < text.size() && text[from + n] >= '0' && text[from + n] <= '9') ++n;
-    return n;
-}
 
 /// The fewest significant digits that read back to `value` (finite, non-zero, positive), and
 /// the power of ten of the first: value ≈ d.ddd × 10^exponent.
@@ -76,33 +70,6 @@ std::string shortestText(float value) {
     std::string a = fixed(std::fabs(value), digits, exponent);
     std::string b = scientific(digits, exponent);
     return sign + (a.size() <= b.size() ? a : b);
-}
-
-std::optional<DecimalPrefix> readDecimalPrefix(std::string_view text) {
-    std::size_t i = text.empty() || text[0] != '-' ? 0 : 1;
-    const std::size_t whole = countDigits(text, i);
-    i += whole;
-    std::size_t fraction = 0;
-    if (i < text.size() && text[i] == '.') {
-        fraction = countDigits(text, i + 1);
-        if (whole + fraction > 0) i += 1 + fraction;
-    }
-    if (whole + fraction == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (const std::size_t n = countDigits(text, j)) i = j + n;
-    }
-    const std::string number(text.substr(0, i));
-    const double value = std::strtod(number.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
-    return DecimalPrefix{value, i};
-}
-
-std::optional<double> readDecimal(std::string_view text) {
-    const auto prefix = readDecimalPrefix(text);
-    if (!prefix || prefix->length != text.size()) return std::nullopt;
-    return prefix->value;
 }
 
 }  // namespace vk

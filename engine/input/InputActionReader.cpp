@@ -9,6 +9,7 @@
 
 #include "engine/input/ControlPath.h"
 #include "engine/input/TextMatch.h"
+#include "engine/persist/BoundedJson.h"
 
 namespace vk {
 namespace {
@@ -51,8 +52,10 @@ public:
     explicit Reader(std::string_view source) : source_(source) {}
 
     InputActionAsset::LoadResult read(std::string_view text) {
-        json root = json::parse(text, nullptr, false);
-        if (root.is_discarded()) return failed("not valid JSON");
+        std::string why;
+        const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+        if (!parsed) return failed(why);
+        const json& root = *parsed;
         if (!root.is_object()) return failed("expected a JSON object");
         std::string name;
         if (!readString(root, "name", name, "asset")) return failed();

@@ -100,7 +100,9 @@ void InputSystem::releaseAllKeys() {
 void InputSystem::apply(const Event& e) {
     switch (e.type) {
         case EventType::Control:
-            if (applyControl(e)) updateActions(e.control.device);
+            if (!applyControl(e)) break;
+            if (e.value.length() >= kPressPoint) deviceInUse_ = e.control.device;
+            updateActions(e.control.device);
             break;
         case EventType::Connect:
             if (devices_.connectGamepad(e.gamepadId)) deviceChanged.emit({DeviceKind::Gamepad, e.gamepadId, true});
@@ -110,6 +112,7 @@ void InputSystem::apply(const Event& e) {
             break;
         case EventType::Touch:
             devices_.touchscreen().apply(e.touch);
+            if (e.touch.phase == TouchPhase::Began) deviceInUse_ = DeviceKind::Touchscreen;
             break;
         case EventType::ReleaseKeys:
             if (devices_.keyboard().releaseAll(step_)) updateActions(DeviceKind::Keyboard);

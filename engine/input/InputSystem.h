@@ -76,6 +76,13 @@ public:
     /// The touches of this frame.
     const Touchscreen& touchscreen() const { return devices_.touchscreen(); }
     int touchCount() const { return devices_.touchscreen().touchCount(); }
+    /// The kind of device the player used last: a key or pad button pressed, a trigger or stick
+    /// pushed past its press point, a touch begun, or what noteDeviceUsed reported (a mouse click
+    /// counts as the keyboard's). The keyboard until any is used. Prompts and on-screen buttons
+    /// follow it.
+    DeviceKind deviceInUse() const { return deviceInUse_; }
+    /// Input that does not pass through the queue (the mouse) reports its device here.
+    void noteDeviceUsed(DeviceKind device) { deviceInUse_ = device; }
     /// Counts input steps; "this frame" in the queries above means the latest one.
     std::uint64_t step() const { return step_; }
 
@@ -111,6 +118,7 @@ private:
     std::vector<Event> queue_;
     std::vector<InputAction*> attached_;
     std::uint64_t step_ = 0;
+    DeviceKind deviceInUse_ = DeviceKind::Keyboard;
 };
 
 }  // namespace vk

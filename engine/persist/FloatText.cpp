@@ -1,6 +1,7 @@
 #include "engine/persist/FloatText.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/DecimalText.h"
@@ -9,7 +10,7 @@ namespace vk {
 namespace {
 
 /// The double that the shortest text of `value` reads as.
-double shortestAsDouble(float value) { return readDecimal(shortestText(value)).value_or(0.0); }
+double shortestAsDouble(float value) { return std::strtod(shortestText(value).c_str(), nullptr); }
 
 }  // namespace
 

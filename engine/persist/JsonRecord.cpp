@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/persist/BoundedJson.h"
 #include "engine/persist/FloatText.h"
 
 namespace vk {
@@ -58,10 +59,17 @@ private:
 
 /// A value shown in an error: its JSON text, cut short when long.
 std::string shown(const Json& value) {
-    constexpr std::size_t kMaxShown = 40;
-    std::string text = dumpCompact(value);
-    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
-    return text;
+    return jsonExcerpt(value, 40);
+}
+
+/// Names in quotes, "a", "b", the first few only.
+std::string listed(const std::vector<std::string>& names) {
+    constexpr std::size_t kShown = 5;
+    std::string list;
+    for (std::size_t i = 0; i < std::min(names.size(), kShown); ++i)
+        list += (i ? ", " : "") + jsonExcerpt(Json(names[i]), 40);
+    if (names.size() > kShown) list += " and " + std::to_string(names.size() - kShown) + " more";
+    return list;
 }
 
 /// Reads each field it is shown from one JSON object, collecting what it cannot read.
@@ -69,7 +77,17 @@ class JsonReader final : public FieldVisitor {
 public:
     using FieldVisitor::field;
 
-    JsonReader(const Json& object, std::vector<std::string>& errors) : object_(object), errors_(errors) {}
+    JsonReader(const Json& object, JsonReadResult& result) : object_(object), result_(result) {}
+
+    /// After every field was seen: one line for the fields the object lacks, one for the keys
+    /// of the object that name no field.
+    void reportMissingAndUnknownKeys() {
+        std::vector<std::string> unknown;
+        for (const auto& [key, value] : object_.items())
+            if (std::find(seen_.begin(), seen_.end(), key) == seen_.end()) unknown.push_back(key);
+        if (!missing_.empty()) result_.mismatches.push_back("missing " + listed(missing_));
+        if (!unknown.empty()) result_.mismatches.push_back(std::string(unknown.size() > 1 ? "unknown keys " : "unknown key ") + listed(unknown));
+    }
 
     void field(std::string_view name, bool& value) override { readScalar(name, value); }
     void field(std::string_view name, int& value) override { readScalar(name, value); }
@@ -79,9 +97,12 @@ public:
     void field(std::string_view name, std::span<int> values) override { readArray(name, values); }
 
 private:
-    const Json* find(std::string_view name) const {
+    const Json* find(std::string_view name) {
+        seen_.emplace_back(name);
         const auto it = object_.find(std::string(name));
-        return it == object_.end() ? nullptr : &*it;
+        if (it != object_.end()) return &*it;
+        missing_.emplace_back(name);
+        return nullptr;
     }
 
     template <class T>
@@ -95,6 +116,9 @@ private:
         if (!json) return;
         const std::string place = "field \"" + std::string(name) + '"';
         if (!json->is_array()) return fail(place, "an array", *json);
+        if (json->size() != values.size())
+            result_.mismatches.push_back(place + ": " + std::to_string(json->size()) + " entries, expected " +
+                                         std::to_string(values.size()));
         const std::size_t count = std::min(values.size(), json->size());
         for (std::size_t i = 0; i < count; ++i) {
             readValue((*json)[i], values[i], place + " entry " + std::to_string(i));
@@ -127,11 +151,12 @@ private:
     }
 
     void fail(const std::string& place, const char* expected, const Json& got) {
-        errors_.push_back(place + ": expected " + expected + ", found " + shown(got));
+        result_.errors.push_back(place + ": expected " + expected + ", found " + shown(got));
     }
 
     const Json& object_;
-    std::vector<std::string>& errors_;
+    JsonReadResult& result_;
+    std::vector<std::string> seen_, missing_;
 };
 
 bool isBlank(std::string_view text) {
@@ -149,15 +174,20 @@ std::string writeJson(const DescribeFields& describe) {
 JsonReadResult readJson(std::string_view text, const DescribeFields& describe) {
     JsonReadResult result;
     if (isBlank(text)) return result;
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        result.errors.push_back("not valid JSON (truncated or malformed)");
-    } else if (!json.is_object()) {
+    std::string why;
+    const std::optional<Json> parsed = parseBoundedOrderedJson(text, kRecordJsonLimits, why);
+    if (!parsed) {
+        result.errors.push_back(why == "not valid JSON" ? why + " (truncated or malformed)" : why);
+        return result;
+    }
+    const Json& json = *parsed;
+    if (!json.is_object()) {
         result.errors.push_back(std::string("expected a JSON object, found ") + json.type_name());
     } else {
         result.found = true;
-        JsonReader reader(json, result.errors);
+        JsonReader reader(json, result);
         describe(reader);
+        reader.reportMissingAndUnknownKeys();
     }
     return result;
 }

@@ -62,6 +62,12 @@ struct JsonReadResult {
     bool found = false;
     /// One line for each thing that could not be read, naming the field; empty for empty text.
     std::vector<std::string> errors;
+    /// One line for each way the object differs from the record's shape although every value in
+    /// it was read: a key missing, a key the record does not have, an array of another length.
+    std::vector<std::string> mismatches;
+
+    /// The text held exactly the record: every field, nothing else, each value readable.
+    bool whole() const { return found && errors.empty() && mismatches.empty(); }
 };
 
 /// Feeds a FieldVisitor the fields of one record.
@@ -72,9 +78,9 @@ std::string writeJson(const DescribeFields& describe);
 
 /// Reads `text` into the fields that `describe` lists. Empty text is no record and no error;
 /// invalid text or a JSON value other than an object is no record and one error. In an object,
-/// missing keys leave their field as it is, unknown keys are ignored, a value of the wrong type
-/// is reported and leaves its field as it is, and an array of another length than its field is
-/// read as far as both go.
+/// a value of the wrong type is an error and leaves its field as it is; missing keys leave their
+/// field as it is, unknown keys are skipped, and an array of another length than its field is
+/// read as far as both go: each of these is a mismatch.
 JsonReadResult readJson(std::string_view text, const DescribeFields& describe);
 
 /// The record's compact JSON text.

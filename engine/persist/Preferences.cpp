@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/persist/BoundedJson.h"
+
 namespace vk {
 namespace fs = std::filesystem;
 namespace {
@@ -13,8 +15,10 @@ using Json = nlohmann::ordered_json;
 
 /// The entries of a stored file, or nothing if it is not a JSON object of texts.
 std::optional<std::map<std::string, std::string, std::less<>>> parseEntries(const std::string& text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    std::string why;
+    const std::optional<Json> parsed = parseBoundedOrderedJson(text, kRecordJsonLimits, why);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const Json& json = *parsed;
     std::map<std::string, std::string, std::less<>> entries;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_string()) return std::nullopt;

@@ -7,11 +7,14 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vk {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr char kTemporaryMark[] = ".tmp-";
 
 std::string failure(const std::string& action, const fs::path& file, int error) {
     return "cannot " + action + " " + file.string() + ": " + std::strerror(error);
@@ -47,15 +50,26 @@ bool writeAll(int fd, std::string_view text) {
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
+/// Reads to the end, or until more than `maxBytes` came (a file that grew while being read).
+bool readAll(int fd, std::string& out, std::size_t maxBytes) {
     char buffer[1 << 14];
-    for (;;) {
+    while (out.size() <= maxBytes) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return false;
         if (got == 0) return true;
         out.append(buffer, static_cast<std::size_t>(got));
     }
+    return true;
+}
+
+/// What kind of thing a non-regular file is, for messages.
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a special file";
 }
 
 /// Makes a rename inside `folder` durable by syncing the folder itself; 0 or the error number.
@@ -85,47 +99,58 @@ std::string timestamp() {
 
 }  // namespace
 
-FileText readWholeFile(const fs::path& file) {
+FileText readWholeFile(const fs::path& file, std::size_t maxBytes) {
     FileText result;
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    auto failed = [&result](std::string problem) {
+        result.state = FileText::State::Failed;
+        result.problem = std::move(problem);
+        result.text.clear();
+        return result;
+    };
+    // Non-blocking, so that opening a pipe with no writer does not wait for one.
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         if (errno == ENOENT) return result;
-        result.state = FileText::State::Failed;
-        result.problem = failure("open", file, errno);
-        return result;
+        return failed(failure("open", file, errno));
     }
-    if (!readAll(fd.get(), result.text)) {
-        result.state = FileText::State::Failed;
-        result.problem = failure("read", file, errno);
-        return result;
-    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return failed(failure("read", file, errno));
+    if (!S_ISREG(info.st_mode)) return failed(file.string() + " is " + kindOf(info.st_mode) + ", not a regular file");
+    const std::string tooLong = file.string() + " is longer than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) return failed(tooLong);
+    if (!readAll(fd.get(), result.text, maxBytes)) return failed(failure("read", file, errno));
+    if (result.text.size() > maxBytes) return failed(tooLong);
     result.state = FileText::State::Read;
     return result;
 }
 
-fs::path temporaryPathFor(const fs::path& target) {
-    fs::path temporary = target;
-    temporary += ".tmp";
-    return temporary;
-}
-
-FileProblem writeTemporary(const fs::path& target, std::string_view text) {
+TemporaryFile writeTemporary(const fs::path& target, std::string_view text) {
     std::error_code error;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-    if (error) return "cannot create folder " + target.parent_path().string() + ": " + error.message();
-    const fs::path temporary = temporaryPathFor(target);
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) return failure("create", temporary, errno);
-    if (!writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
+    if (error) return {{}, "cannot create folder " + target.parent_path().string() + ": " + error.message()};
+    std::string name = target.string() + kTemporaryMark + "XXXXXX";
+    Descriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (fd.get() < 0) return {{}, failure("create", name, errno)};
+    // mkostemp makes the file readable by its owner only; a record is as readable as any file.
+    if (::fchmod(fd.get(), 0644) != 0 || !writeAll(fd.get(), text) || ::fsync(fd.get()) != 0 || !fd.close()) {
         const int writeError = errno;
-        ::unlink(temporary.c_str());
-        return failure("write", temporary, writeError);
+        ::unlink(name.c_str());
+        return {{}, failure("write", name, writeError)};
     }
-    return std::nullopt;
+    return {name, std::nullopt};
 }
 
-FileProblem replaceWithTemporary(const fs::path& target) {
-    const fs::path temporary = temporaryPathFor(target);
+std::vector<fs::path> temporariesOf(const fs::path& target) {
+    std::vector<fs::path> found;
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    std::error_code error;
+    for (fs::directory_iterator it(target.has_parent_path() ? target.parent_path() : ".", error), end;
+         !error && it != end; it.increment(error))
+        if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
+    return found;
+}
+
+FileProblem replaceWithTemporary(const fs::path& temporary, const fs::path& target) {
     if (std::rename(temporary.c_str(), target.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
@@ -139,8 +164,9 @@ FileProblem replaceWithTemporary(const fs::path& target) {
 }
 
 FileProblem writeFileAtomically(const fs::path& target, std::string_view text) {
-    if (FileProblem problem = writeTemporary(target, text)) return problem;
-    return replaceWithTemporary(target);
+    const TemporaryFile temporary = writeTemporary(target, text);
+    if (temporary.problem) return temporary.problem;
+    return replaceWithTemporary(temporary.path, target);
 }
 
 void setFileChangeListener(std::function<void(const fs::path&)> listener) {
@@ -155,6 +181,12 @@ FileProblem moveAside(const fs::path& file, fs::path& aside) {
     if (std::rename(file.c_str(), aside.c_str()) != 0) return failure("move aside", file, errno);
     noteChange(aside);
     return std::nullopt;
+}
+
+std::string keepAside(const fs::path& file, const std::string& why, const std::string& outcome) {
+    fs::path aside;
+    if (FileProblem problem = moveAside(file, aside)) return file.string() + ": " + why + "; " + *problem;
+    return file.string() + ": " + why + "; kept as " + aside.filename().string() + ", " + outcome;
 }
 
 }  // namespace vk

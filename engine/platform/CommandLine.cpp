@@ -1,27 +1,19 @@
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string_view>
-#include <type_traits>
 
-#include "engine/core/DecimalText.h"
+#include "engine/core/NumberText.h"
 #include "engine/platform/Options.h"
+#include "engine/platform/Script.h"
 
 namespace vk {
 namespace {
 
 template <class T>
-    requires std::is_integral_v<T>
 bool parseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
-}
-
-bool parseNumber(std::string_view text, double& out) {
-    const std::optional<double> value = readDecimal(text);
-    if (value) out = *value;
-    return value.has_value();
 }
 
 bool parseSize(std::string_view text, int& w, int& h) {
@@ -45,6 +37,7 @@ const char* commandLineHelp() {
            "  --seconds S | --frames N      stop after this much game time (headless: else at the script's end)\n"
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
+           "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
            "  --help                        show this text\n";
 }
@@ -69,6 +62,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--trace") o.trace = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--no-save") o.noSave = true;
+        else if (arg == "--fullscreen") o.fullScreen = true;
         else if (arg == "--scene") { if (!value(v)) return false; o.scene = v; }
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
@@ -88,9 +82,9 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.seed = n;
         } else if (arg == "--seconds") {
             if (!value(v)) return false;
-            double s = 0;
-            if (!parseNumber(v, s) || s < 0) return bad(v, "a number of seconds");
-            o.seconds = s;
+            const std::optional<double> s = parseNumberInRange(v, 0, kLongestScript);
+            if (!s) return bad(v, "a number of seconds from 0 to 1000000");
+            o.seconds = *s;
         } else if (arg == "--frames") {
             if (!value(v)) return false;
             long long n = 0;

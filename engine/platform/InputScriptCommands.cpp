@@ -24,7 +24,7 @@ void defineInputScriptCommands(InputSystem& input) {
         return input.release(l.args[0]) || unknownControl(l, error);
     });
     ScriptCommands::define("stick", [&input](const ScriptLine& l, std::string& error) {
-        Vec2 v{std::stof(l.args[1]), std::stof(l.args[2])};
+        Vec2 v{static_cast<float>(numberArgument(l, 1)), static_cast<float>(numberArgument(l, 2))};
         return input.setStick(l.args[0], v) || unknownControl(l, error);
     });
     ScriptCommands::define("connect", [&input](const ScriptLine&, std::string&) {

@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     bool help = false;
+    bool fullScreen = false;       ///< start the window in full screen
     std::string scene;             ///< start here instead of at the build list's first scene
     std::optional<int> floor, deviant, language;
     std::optional<unsigned long long> seed;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/persist/SafeFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
@@ -32,12 +33,12 @@ bool readScript(const Options& o, std::unique_ptr<Script>& out, std::string& err
     if (o.script == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        bool ok = false;
-        text = Resources::readText(o.script, &ok);
-        if (!ok) {
-            error = o.script + ": cannot be read";
+        FileText file = readWholeFile(o.script);
+        if (file.state != FileText::State::Read) {
+            error = file.state == FileText::State::Missing ? o.script + ": no such file" : file.problem;
             return false;
         }
+        text = std::move(file.text);
     }
     out = std::make_unique<Script>();
     return parseScript(text, o.script == "-" ? "stdin" : o.script, *out, error);

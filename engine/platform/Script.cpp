@@ -1,36 +1,41 @@
 #include "engine/platform/Script.h"
 
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/DecimalText.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
 namespace vk {
 namespace {
 
-bool isNumber(const std::string& s) { return readDecimal(s).has_value(); }
+bool inRange(const std::string& s, double min, double max) { return parseNumberInRange(s, min, max).has_value(); }
+bool isTouchId(const std::string& s) { return parseWholeNumberInRange(s, 0, INT_MAX).has_value(); }
 
 /// Checks a command's arguments; returns an error text or "".
 std::string checkArguments(const ScriptLine& l) {
     const auto n = l.args.size();
     const std::string& c = l.command;
-    if (c == "press" || c == "release" || c == "tap" || c == "click" || c == "goto" || c == "screenshot")
+    if (c == "press" || c == "release" || c == "tap" || c == "click" || c == "goto" || c == "screenshot" ||
+        c == "volume")
         return n == 1 ? "" : c + " takes one argument";
     if (c == "connect" || c == "disconnect") return n == 1 && l.args[0] == "<Gamepad>" ? "" : c + " takes <Gamepad>";
     if (c == "stick")
-        return n == 3 && isNumber(l.args[1]) && isNumber(l.args[2]) ? "" : "stick takes CONTROL X Y";
+        return n == 3 && inRange(l.args[1], -1, 1) && inRange(l.args[2], -1, 1)
+                   ? ""
+                   : "stick takes CONTROL X Y, X and Y from -1 to 1";
     if (c == "pointer")
         return n == 2 && (l.args[0] == "down" || l.args[0] == "up") ? "" : "pointer takes down|up UI";
     if (c == "touch") {
-        if (n == 2 && l.args[0] == "up" && isNumber(l.args[1])) return "";
-        if (n == 4 && (l.args[0] == "down" || l.args[0] == "move") && isNumber(l.args[1]) && isNumber(l.args[2]) &&
-            isNumber(l.args[3]))
+        if (n == 2 && l.args[0] == "up" && isTouchId(l.args[1])) return "";
+        if (n == 4 && (l.args[0] == "down" || l.args[0] == "move") && isTouchId(l.args[1]) && inRange(l.args[2], 0, 1) &&
+            inRange(l.args[3], 0, 1))
             return "";
-        return "touch takes down|move ID X Y, or up ID";
+        return "touch takes down|move ID X Y, or up ID (ID a whole number from 0, X and Y from 0 to 1)";
     }
     if (c == "dump" || c == "quit") return n == 0 ? "" : c + " takes no arguments";
     return "unknown command \"" + c + "\"";
@@ -42,6 +47,10 @@ std::map<std::string, ScriptCommands::Handler>& handlers() {
 }
 
 }  // namespace
+
+double numberArgument(const ScriptLine& line, std::size_t index) {
+    return parseNumberInRange(line.args.at(index), -kLongestScript, kLongestScript).value_or(0);
+}
 
 bool parseScript(std::string_view text, const std::string& name, Script& out, std::string& error) {
     out = Script{name, {}};
@@ -58,13 +67,16 @@ bool parseScript(std::string_view text, const std::string& name, Script& out, st
             error = name + ":" + std::to_string(number) + ": " + why;
             return false;
         };
-        bool relative = time.front() == '+';
-        std::string digits = relative ? time.substr(1) : time;
-        if (!isNumber(digits) || std::stod(digits) < 0) return fail("expected a time in seconds or +DT, got \"" + time + "\"");
+        const bool relative = time.front() == '+';
+        const std::optional<double> seconds = parseNumberInRange(relative ? time.substr(1) : time, 0, kLongestScript);
+        if (!seconds)
+            return fail("expected a time in seconds from 0 to " + std::to_string(static_cast<long>(kLongestScript)) +
+                        " or +DT, got \"" + time + "\"");
         ScriptLine line;
         line.line = number;
-        line.time = relative ? previous + std::stod(digits) : std::stod(digits);
+        line.time = relative ? previous + *seconds : *seconds;
         if (line.time < previous) return fail("the time goes back before the previous line's");
+        if (line.time > kLongestScript) return fail("the time runs past " + std::to_string(static_cast<long>(kLongestScript)) + " s");
         if (!(words >> line.command)) return fail("expected a command after the time");
         for (std::string a; words >> a;) line.args.push_back(a);
         if (std::string why = checkArguments(line); !why.empty()) return fail(why);

@@ -21,8 +21,14 @@ struct Script {
     std::vector<ScriptLine> lines;
 };
 
+/// The latest time a script line may have, in seconds.
+inline constexpr double kLongestScript = 1e6;
+
 /// Parses a whole script; a bad line gives false and an error "NAME:LINE: …".
 bool parseScript(std::string_view text, const std::string& name, Script& out, std::string& error);
+
+/// The number an argument of a parsed line holds (parseScript has checked it and its range).
+double numberArgument(const ScriptLine& line, std::size_t index);
 
 /// The layers that can act on a command register a handler for it.
 class ScriptCommands {

@@ -2,18 +2,40 @@
 
 #include <SDL.h>
 
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlPlatform.h"
+#include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/SdlPointer.h"
 
 namespace vk {
 
 SdlDevices::SdlDevices(SdlPlatform& platform, InputSystem& input, InterfaceSystem& ui)
     : input_(std::make_unique<SdlInput>(input)), pointer_(std::make_unique<SdlPointer>()) {
-    platform.addEventHandler([this, &ui](const SDL_Event& event) {
+    platform.addEventHandler([this, &input, &ui](const SDL_Event& event) {
         input_->handle(event);
         pointer_->handle(event, ui);
+        noteMouse(event, input);
     });
+    cursor_.mouseMoved(Time::unscaledTime());
+}
+
+void SdlDevices::noteMouse(const SDL_Event& event, InputSystem& input) {
+    bool real = (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) ||
+                (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
+    if (!real) return;
+    cursor_.mouseMoved(Time::unscaledTime());
+    if (event.type == SDL_MOUSEBUTTONDOWN) input.noteDeviceUsed(DeviceKind::Keyboard);
+}
+
+// After the interface's step, so a menu that opened this frame shows the cursor at once.
+void SdlDevices::interfaceStep() {
+    cursor_.setMenuShowing(InterfaceSystem::menuShowing());
+    bool visible = cursor_.visible(Time::unscaledTime());
+    if (visible == cursorShown_) return;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    cursorShown_ = visible;
 }
 
 SdlDevices::~SdlDevices() = default;

@@ -70,8 +70,11 @@ bool SdlPlatform::open(const Options& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
     if (!createRenderer(error)) return false;
-    Screen::setFullScreenHandler([this](bool on) { gameAsksFullScreen(on); });
+    // On a desktop the player owns the window: the command line and F11 or Alt+Enter decide, and
+    // a scene's wish for full screen (the screen fit asks at every scene start) is not followed.
+    Screen::setFullScreenHandler(nullptr);
     Screen::noteFullScreen(false);
+    if (options.fullScreen) setFullScreen(true);
     lastBegin_ = lastPresent_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -122,8 +125,9 @@ void SdlPlatform::handle(const SDL_Event& event) {
         Application::setHiddenBeforeFrame(true);
 #endif
     if (isToggleKey(event)) {
-        playerChoseScreen_ = true;
+        // The key toggles the screen only: its Enter must not also submit the selected button.
         setFullScreen(!fullScreen_);
+        return;
     }
     for (const auto& handler : handlers_) handler(event);
 }
@@ -136,10 +140,6 @@ void SdlPlatform::setFullScreen(bool on) {
     }
     fullScreen_ = on;
     Screen::noteFullScreen(on);
-}
-
-void SdlPlatform::gameAsksFullScreen(bool on) {
-    if (!playerChoseScreen_) setFullScreen(on);
 }
 
 void SdlPlatform::endFrame() {

@@ -47,7 +47,6 @@ public:
 private:
     bool createRenderer(std::string& error);
     void handle(const SDL_Event& event);
-    void gameAsksFullScreen(bool on);
     void pace();
 
     SDL_Window* window_ = nullptr;
@@ -55,7 +54,6 @@ private:
     bool videoStarted_ = false;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
-    bool playerChoseScreen_ = false;  ///< after F11 or Alt+Enter the player's choice wins over the game's requests
     bool capFrames_ = false;
     std::uint64_t lastBegin_ = 0;     ///< performance counter at the previous beginFrame
     std::uint64_t lastPresent_ = 0;   ///< performance counter after the previous present

@@ -307,8 +307,7 @@ void RenderSystem::drawWorld(const Camera& camera, const PixelRect& viewport) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
-    SDL_Rect dst{fit.offsetX, fit.offsetY, fit.targetW * fit.zoom, fit.targetH * fit.zoom};
-    SDL_RenderCopy(renderer_, world_, nullptr, &dst);
+    SDL_RenderCopy(renderer_, world_, nullptr, nullptr);
 }
 
 void RenderSystem::drawSprites(const std::vector<Sorted>& sprites, const ViewTransform& view, Pass pass) {

@@ -28,6 +28,9 @@ void Screen::setResolution(int width, int height, bool fullScreen) {
     if (s.fullScreenHandler) s.fullScreenHandler(fullScreen);
 }
 
+int Screen::outputWidth() { return state().outputW; }
+int Screen::outputHeight() { return state().outputH; }
+
 bool Screen::fullScreen() { return state().fullScreen; }
 
 PixelRect Screen::viewport() {

@@ -18,6 +18,9 @@ public:
     /// Asks for a resolution: the picture keeps its aspect ratio (letterboxed in the window), and
     /// the window goes full screen or back when the platform allows it.
     static void setResolution(int width, int height, bool fullScreen);
+    /// The whole drawable area (the window or the device's screen), bars included.
+    static int outputWidth();
+    static int outputHeight();
     /// True while the window covers the display.
     static bool fullScreen();
 

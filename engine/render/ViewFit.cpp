@@ -9,18 +9,9 @@
 namespace vk {
 namespace {
 
-constexpr double kMostExtra = 1.6;  ///< a picture may show at most this much more height than asked for
-
-/// The largest zoom that still shows the whole wanted height, so the frame a scene was laid out
-/// for is never cut (every common 16:9 screen then shows 11.25 units for 10 asked). Only small
-/// windows, where that zoom is 1 and would show far more, zoom in one more step and crop a little.
-int chooseZoom(int viewportH, float orthographicSize) {
-    double wanted = 2.0 * orthographicSize * kPixelsPerUnit;
-    if (!(wanted > 0) || viewportH <= 0) return 1;
-    int zoom = std::max(1, static_cast<int>(viewportH / wanted));
-    if (viewportH / (wanted * zoom) > kMostExtra) ++zoom;
-    return zoom;
-}
+/// The frame shows an eighth more than twice the orthographic size: the margin above and below
+/// the asked-for height that scenes are laid out with (640 x 360 art pixels at 16:9 for a size of 5).
+constexpr double kFrameMargin = 1.125;
 
 }  // namespace
 
@@ -40,15 +31,19 @@ ViewFit ViewFit::compute(int viewportW, int viewportH, float orthographicSize) {
     ViewFit f;
     f.viewportW = std::max(1, viewportW);
     f.viewportH = std::max(1, viewportH);
-    f.zoom = chooseZoom(f.viewportH, orthographicSize);
-    f.targetW = (f.viewportW + f.zoom - 1) / f.zoom;
-    f.targetH = (f.viewportH + f.zoom - 1) / f.zoom;
-    f.offsetX = (f.viewportW - f.targetW * f.zoom) / 2;
-    f.offsetY = (f.viewportH - f.targetH * f.zoom) / 2;
+    double rows = 2.0 * double(orthographicSize) * kPixelsPerUnit * kFrameMargin;
+    f.targetH = rows >= 1 ? static_cast<int>(std::lround(rows)) : 1;
+    f.targetW = std::max(1, static_cast<int>(std::lround(double(f.targetH) * f.viewportW / f.viewportH)));
+    f.scaleX = float(f.viewportW) / float(f.targetW);
+    f.scaleY = float(f.viewportH) / float(f.targetH);
     return f;
 }
 
-float ViewFit::visibleHeight() const { return float(viewportH) / float(zoom) / float(kPixelsPerUnit); }
+float ViewFit::visibleHeight() const { return float(targetH) / float(kPixelsPerUnit); }
+
+bool ViewFit::wholeZoom() const {
+    return viewportW % targetW == 0 && viewportH % targetH == 0 && viewportW / targetW == viewportH / targetH;
+}
 
 ViewTransform::ViewTransform(const ViewFit& fit, Vec3 cameraPosition)
     : fit_(fit),
@@ -63,14 +58,12 @@ Vec2 ViewTransform::worldToTarget(Vec2 world) const {
 
 Vec3 ViewTransform::worldToScreen(Vec3 world) const {
     Vec2 t = worldToTarget(world.xy());
-    float z = float(fit_.zoom);
-    return {float(fit_.offsetX) + t.x * z, float(fit_.viewportH) - (float(fit_.offsetY) + t.y * z), world.z - cameraZ_};
+    return {t.x * fit_.scaleX, float(fit_.viewportH) - t.y * fit_.scaleY, world.z - cameraZ_};
 }
 
 Vec3 ViewTransform::screenToWorld(Vec3 screen) const {
-    float z = float(fit_.zoom);
-    float tx = (screen.x - float(fit_.offsetX)) / z;
-    float ty = (float(fit_.viewportH) - screen.y - float(fit_.offsetY)) / z;
+    float tx = screen.x / fit_.scaleX;
+    float ty = (float(fit_.viewportH) - screen.y) / fit_.scaleY;
     return {(tx - float(fit_.targetW / 2) + cameraPixelX_) / kPixelsPerUnit,
             (float(fit_.targetH / 2) - ty + cameraPixelY_) / kPixelsPerUnit, cameraZ_ + screen.z};
 }

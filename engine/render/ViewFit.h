@@ -1,6 +1,6 @@
 #pragma once
-// How the world picture fits the screen: art pixels scaled by a whole number, and the mapping
-// between world units and screen pixels that follows from it. Pure arithmetic, no SDL.
+// How the world picture fits the screen: a fixed frame of art pixels scaled to the viewport, and
+// the mapping between world units and screen pixels that follows from it. Pure arithmetic, no SDL.
 #include "engine/core/Math.h"
 
 namespace vk {
@@ -15,19 +15,22 @@ struct PixelRect {
 /// the whole output when either aspect term is not positive.
 PixelRect letterbox(int outputW, int outputH, int aspectW, int aspectH);
 
-/// The world picture for one viewport: the largest whole-number zoom that still shows
-/// 2 x orthographicSize units of height (small windows excepted, which would show far more), and
-/// the low-resolution target that covers the viewport.
+/// The world picture for one viewport. The picture is a fixed frame of art pixels, as tall as
+/// 2 x orthographicSize units plus an eighth (the margin scenes are laid out with: 11.25 units for
+/// a size of 5) and as wide as the viewport's shape asks, stretched over the whole viewport. So
+/// every window shows the same world, and a world unit is the same share of the viewport as the
+/// interface's canvas units are: boards and the buttons on them stay together at any size.
 struct ViewFit {
     int viewportW = 0, viewportH = 0;  ///< screen pixels the picture fills
-    int zoom = 1;                      ///< screen pixels per art pixel
-    int targetW = 0, targetH = 0;      ///< art pixels of the world picture (covers the viewport)
-    int offsetX = 0, offsetY = 0;      ///< where the target's top-left lands in the viewport (<= 0)
+    int targetW = 0, targetH = 0;      ///< art pixels of the world picture
+    float scaleX = 1, scaleY = 1;      ///< screen pixels per art pixel (equal up to rounding)
 
     /// The fit for a viewport and a camera's orthographic half-height in world units.
     static ViewFit compute(int viewportW, int viewportH, float orthographicSize);
     /// The world units visible from the bottom to the top of the viewport.
     float visibleHeight() const;
+    /// True when every art pixel is the same whole number of screen pixels.
+    bool wholeZoom() const;
 };
 
 /// One camera's view: world units to art pixels of the target and to screen pixels.

@@ -1,4 +1,5 @@
 #include "engine/ui/Font.h"
+#include "engine/persist/BoundedJson.h"
 
 #include <cstdlib>
 
@@ -44,23 +45,28 @@ std::shared_ptr<Font> AssetTraits<Font>::load(const std::filesystem::path& file,
                                               std::string& error) {
     using json = nlohmann::json;
     bool ok = false;
-    json doc = json::parse(Resources::readText(file, &ok), nullptr, false);
+    std::string text = Resources::readText(file, &ok), why = "cannot be read";
+    const std::optional<json> parsed = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
     std::string where = file.filename().string() + ": ";
-    if (!ok || doc.is_discarded() || !doc.is_object()) {
-        error = where + "not a JSON object";
+    if (!parsed || !parsed->is_object()) {
+        error = where + (parsed ? "not a JSON object" : why);
         return nullptr;
     }
+    const json& doc = *parsed;
     auto font = std::make_shared<Font>();
     font->name = std::string(name);
     for (auto& [key, value] : doc.items()) {
         if (key == "family" && value.is_string()) font->family = value.get<std::string>();
         else if (key == "fallbackFamily" && value.is_string()) font->fallbackFamily = value.get<std::string>();
+        else if (key == "package" && value.is_string()) font->package = value.get<std::string>();
+        else if (key == "fallbackPackage" && value.is_string()) font->fallbackPackage = value.get<std::string>();
         else if (key == "pixelSize" && value.is_number_integer() && value.get<int>() > 0) font->pixelSize = value.get<int>();
         else {
-            bool known = key == "family" || key == "fallbackFamily" || key == "pixelSize";
+            bool known = key == "family" || key == "fallbackFamily" || key == "pixelSize" || key == "package" ||
+                         key == "fallbackPackage";
             error = where + "field \"" + key + "\": " +
                     (known ? (key == "pixelSize" ? "expected a whole number above 0" : "expected a text")
-                           : "unknown (expected family, pixelSize or fallbackFamily)");
+                           : "unknown (expected family, pixelSize, fallbackFamily, package or fallbackPackage)");
             return nullptr;
         }
     }
@@ -69,6 +75,19 @@ std::shared_ptr<Font> AssetTraits<Font>::load(const std::filesystem::path& file,
         return nullptr;
     }
     return font;
+}
+
+bool requireInstalledFont(std::string_view name, std::string& error) {
+    const AssetRef<Font> font = Resources::load<Font>(name, &error);
+    if (!font) return false;
+    if (font->face() || font->fallbackFace()) return true;
+    std::string families = "\"" + font->family + "\"", packages = font->package;
+    if (!font->fallbackFamily.empty()) families += " nor its fallback \"" + font->fallbackFamily + "\"";
+    if (!font->fallbackPackage.empty()) packages += (packages.empty() ? "" : " and ") + font->fallbackPackage;
+    error = "font \"" + std::string(name) + "\": neither the family " + families +
+            " is installed, so no text could be drawn" +
+            (packages.empty() ? std::string() : "; install the package " + packages);
+    return false;
 }
 
 }  // namespace vk

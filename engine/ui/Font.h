@@ -18,8 +18,10 @@ struct FontFace {
     bool scalable() const { return pixelSize == 0; }
 };
 
-/// The content file `fonts/NAME.font.json` names a family and its pixel size:
-///   {"family": "WenQuanYi Bitmap Song", "pixelSize": 16, "fallbackFamily": "WenQuanYi Zen Hei"}
+/// The content file `fonts/NAME.font.json` names a family and its pixel size, and may name the
+/// packages that install the families (for the message when neither is installed):
+///   {"family": "WenQuanYi Bitmap Song", "pixelSize": 16, "fallbackFamily": "WenQuanYi Zen Hei",
+///    "package": "xfonts-wqy", "fallbackPackage": "fonts-wqy-zenhei"}
 /// A bitmap family is drawn at its own size and scaled by whole numbers, so its pixels stay
 /// square; the fallback family (scalable) draws text whose characters the first one lacks, or
 /// everything when the first family is not installed.
@@ -28,6 +30,7 @@ struct Font {
     std::string family;
     int pixelSize = 16;
     std::string fallbackFamily;  ///< may be empty
+    std::string package, fallbackPackage;  ///< what installs each family; may be empty
 
     /// The installed face of `family` nearest in size; nullopt when the family is missing.
     /// Looked up once.
@@ -51,6 +54,10 @@ struct AssetTraits<Font> {
     /// Reads a font file; an error names the file and the field.
     static std::shared_ptr<Font> load(const std::filesystem::path& file, std::string_view name, std::string& error);
 };
+
+/// Checks that the font resource `name` can draw text: its family or its fallback is installed.
+/// Otherwise `error` names the resource, the families and the packages that install them.
+bool requireInstalledFont(std::string_view name, std::string& error);
 
 /// Finds the installed face of `family` whose size is nearest `pixelSize` (a scalable face
 /// serves any size), through the system's font configuration.

@@ -61,6 +61,13 @@ void InterfaceSystem::interfaceStep() {
     for (Selectable* s : Selectable::enabledSelectables()) s->applyTint();
 }
 
+bool InterfaceSystem::menuShowing() {
+    EventSystem* events = EventSystem::current();
+    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    const Selectable* button = selected ? selected->getComponent<Selectable>() : nullptr;
+    return button && button->isActiveAndEnabled() && button->interactable;
+}
+
 UiRenderer& InterfaceSystem::screenLayer() { return *renderer_; }
 
 }  // namespace vk

@@ -42,6 +42,9 @@ public:
     /// Touches and mouse buttons that are down, as of the last interface step.
     std::vector<int> pointersDown() const { return router_.pointersDown(); }
 
+    /// True while the selection is a button that can be used: a menu is open.
+    static bool menuShowing();
+
     /// Where navigation comes from; read once every interface step. None by default.
     using NavigationSource = std::function<NavigationInput()>;
     void setNavigationSource(NavigationSource source) { navigationSource_ = std::move(source); }

@@ -10,18 +10,36 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
-void Navigator::move(MoveDirection direction) {
+GameObject* Navigator::usableSelection() {
     EventSystem* events = EventSystem::current();
     GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    auto* selectable = selected ? selected->getComponent<Selectable>() : nullptr;
+    return selectable && selectable->isActiveAndEnabled() ? selected : nullptr;
+}
+
+void Navigator::move(MoveDirection direction) {
+    GameObject* selected = usableSelection();
     if (!selected) return;
-    auto* from = selected->getComponent<Selectable>();
-    if (!from || !from->isActiveAndEnabled()) return;
-    if (GameObject* next = from->findSelectableOnMove(direction)) events->setSelectedGameObject(next);
+    if (GameObject* next = selected->getComponent<Selectable>()->findSelectableOnMove(direction))
+        EventSystem::current()->setSelectedGameObject(next);
+}
+
+// A selection that became usable since the last step, other than by this navigator's own moves,
+// is a menu opening: a direction already held at the last step waits for its release. One
+// pressed since then is a press made on the open menu.
+void Navigator::notice(MoveDirection direction) {
+    GameObject* usable = usableSelection();
+    if (usable && usable != lastUsable_.get()) heldBeforeOpen_ = direction == held_ ? direction : MoveDirection::None;
+    lastUsable_ = usable;
+    if (direction != heldBeforeOpen_) heldBeforeOpen_ = MoveDirection::None;
 }
 
 void Navigator::step(const NavigationInput& input, double now) {
     MoveDirection direction = moveDirectionOf(input.move);
-    if (direction != held_) {
+    notice(direction);
+    if (heldBeforeOpen_ != MoveDirection::None) {
+        held_ = direction;
+    } else if (direction != held_) {
         held_ = direction;
         nextMoveAt_ = now + kRepeatDelay;
         if (direction != MoveDirection::None) move(direction);
@@ -29,6 +47,7 @@ void Navigator::step(const NavigationInput& input, double now) {
         nextMoveAt_ += kRepeatInterval;
         move(direction);
     }
+    lastUsable_ = usableSelection();
 
     bool submitPressed = input.submit && !submitHeld_;
     bool cancelPressed = input.cancel && !cancelHeld_;

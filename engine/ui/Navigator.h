@@ -1,5 +1,6 @@
 #pragma once
 // Keyboard and gamepad navigation of the selection: moves with repeat, submit and cancel.
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Navigation.h"
 
@@ -15,7 +16,9 @@ struct NavigationInput {
 
 /// A held direction moves the selection at once, again after kRepeatDelay, then every
 /// kRepeatInterval, in unscaled time so menus work while the game is paused. Submit and cancel
-/// act when they go from released to held.
+/// act when they go from released to held. A direction held when a menu opens (the selection
+/// comes to a usable selectable by any other way than navigation) moves nothing until it is
+/// released: walking into a menu does not run its selection down the buttons.
 class Navigator {
 public:
     static constexpr double kRepeatDelay = 0.5;     ///< seconds from a press to its first repeat
@@ -26,7 +29,11 @@ public:
 
 private:
     void move(MoveDirection direction);
+    void notice(MoveDirection direction);
+    static GameObject* usableSelection();
     MoveDirection held_ = MoveDirection::None;
+    MoveDirection heldBeforeOpen_ = MoveDirection::None;  ///< ignored until released
+    Ref<GameObject> lastUsable_;                          ///< the usable selection navigation last saw
     double nextMoveAt_ = 0;
     bool submitHeld_ = false, cancelHeld_ = false;
 };

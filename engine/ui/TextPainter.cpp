@@ -85,9 +85,13 @@ const TextSetting& TextPainter::set(const Text& text, float areaWidth, float pix
     }
     TextSetting s;
     if (const auto& face = font->face()) {
+        // A bitmap face keeps square pixels by whole-number scales, never above the size asked
+        // for, so a text laid out to fit its board fits at every window size. Below its own size
+        // it cannot shrink: the smooth fallback, if there is one, takes over.
         s.bitmap = !face->scalable();
-        s.scale = s.bitmap ? std::max(1, static_cast<int>(std::lround(double(wanted) / face->pixelSize))) : 1;
-        s.font = open(*face, s.bitmap ? face->pixelSize : wanted);
+        s.scale = s.bitmap ? wanted / face->pixelSize : 1;
+        if (s.scale >= 1 || !font->fallbackFace()) s.font = open(*face, s.bitmap ? face->pixelSize : wanted);
+        s.scale = std::max(1, s.scale);
     }
     // The smooth fallback sets, at the size asked for, text that the first family lacks
     // characters for and it has them all; or anything when the first family is missing.

@@ -22,7 +22,8 @@ struct PixelArea {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
-/// How a text is set: the face, the whole-number scale of a bitmap face and the lines.
+/// How a text is set: the face, the whole-number scale of a bitmap face (never above the size
+/// asked for) and the lines.
 struct TextSetting {
     _TTF_Font* font = nullptr;
     bool bitmap = false;  ///< drawn solid and scaled by `scale`; else smooth at its size

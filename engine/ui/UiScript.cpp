@@ -75,7 +75,7 @@ bool clickCommand(const ScriptLine& line, std::string& error) {
 }
 
 bool touchCommand(const ScriptLine& line, std::string& error) {
-    int id = std::stoi(line.args[1]);
+    const int id = static_cast<int>(numberArgument(line, 1));
     if (line.args[0] == "up") {
         auto it = scriptTouches().find(id);
         if (it == scriptTouches().end()) {
@@ -84,7 +84,7 @@ bool touchCommand(const ScriptLine& line, std::string& error) {
         }
         return touch(TouchPhase::Ended, id, it->second, error);
     }
-    Vec2 at{std::stof(line.args[2]), std::stof(line.args[3])};
+    Vec2 at{static_cast<float>(numberArgument(line, 2)), static_cast<float>(numberArgument(line, 3))};
     return touch(line.args[0] == "down" ? TouchPhase::Began : TouchPhase::Moved, id, at, error);
 }
 

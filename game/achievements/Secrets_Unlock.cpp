@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/audio/SoundsController.h"
+#include "game/props/FlashLimiter.h"
 
 // Before the first frame, while the badges are still active and so can be found by name.
 void Secrets_Unlock::Awake() {
@@ -18,6 +19,10 @@ void Secrets_Unlock::Awake() {
 void Secrets_Unlock::Update() {
     if (a >= 0) a -= kFadePerSecond * vk::Time::deltaTime();
     if (auto* image = gameObject().getComponent<vk::Image>()) image->color = {1, 1, 1, a};
+}
+
+void Secrets_Unlock::SecretsUnlock() {
+    if (FlashLimiter::tryStart()) a = kFlashAlpha;
 }
 
 void Secrets_Unlock::hideBadges() {

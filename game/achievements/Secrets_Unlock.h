@@ -15,7 +15,7 @@ public:
     static inline vk::Ref<vk::Transform> transform1;       ///< the current scene's presentation
     static inline std::array<vk::Ref<vk::GameObject>, 6> badges;  ///< "Secret1" … "Secret6"
 
-    static void SecretsUnlock() { a = kFlashAlpha; }
+    static void SecretsUnlock();
     /// Shows the badge of secret `index` (0-5), with the piano note except for secret 1.
     static void present(int index);
     static void S1() { present(0); }

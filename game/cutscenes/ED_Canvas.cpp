@@ -1,16 +1,17 @@
 #include "game/cutscenes/ED_Canvas.h"
 
 #include "engine/assets/FieldCodec.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/audio/SoundsController.h"
 
 void ED_Canvas::Start() {
     if (vk::EventSystem* events = vk::EventSystem::current()) events->setSelectedGameObject(BSkip.get());
 }
 
+// The click goes to the shared source, which outlives the load of the main menu.
 void ED_Canvas::Skip() {
-    if (auto* source = gameObject().getComponent<vk::AudioSource>()) source->PlayOneShot(start1);
+    SoundsController::PlayCustom(start1);
     vk::SceneManager::loadScene("MainMenu");
 }
 

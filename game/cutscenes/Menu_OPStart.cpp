@@ -1,15 +1,16 @@
 #include "game/cutscenes/Menu_OPStart.h"
 
 #include "engine/assets/FieldCodec.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/audio/SoundsController.h"
 #include "game/run/GlobalVar.h"
 
 // The load takes effect at the end of the frame, so the floor set after it is what the corridor
-// sees when it is built.
+// sees when it is built. The click goes to the shared source, which outlives the load: this
+// button's own would die with the opening before a sample of it was heard.
 void Menu_OPStart::GameStart() {
-    if (auto* source = gameObject().getComponent<vk::AudioSource>()) source->PlayOneShot(start1);
+    SoundsController::PlayCustom(start1);
     vk::SceneManager::loadScene("Scene0");
     GlobalVar::level = 13;
     GlobalVar::r = 0;

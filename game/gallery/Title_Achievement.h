@@ -9,6 +9,9 @@ class Title_Achievement : public vk::Behaviour {
 public:
     vk::Ref<vk::GameObject> AchievementInfo;  ///< this achievement's panel
     void Update() override;
+    /// A pointer over the cell selects it, so hovering with the mouse shows the panel as
+    /// selecting does.
+    void Hover();
     /// A button taken off the page takes its panel with it.
     void OnDisable() override;
 };

@@ -11,7 +11,8 @@
 void GuiRoom::Start() { sf = gameObject().getComponent<ScreenFlash>(); }
 
 void GuiRoom::OnTriggerEnter2D(vk::Collider2D& other) {
-    if (!isPlayer(other) || !GlobalVar::GuiRoom) return;
+    if (!isPlayer(other) || !GlobalVar::GuiRoom || taking_) return;
+    taking_ = true;
     if (Door4Open) Door4Open->setActive(true);
     if (auto* player = other.gameObject().getComponent<PlayerController>()) player->Stop();
     SoundsController::PlayDoorOpen();

@@ -19,6 +19,7 @@ public:
     void OnTriggerEnter2D(vk::Collider2D& other) override;
 
 private:
+    bool taking_ = false;  ///< the player is being taken in: one visit, one sequence
     vk::Routine enter();
     vk::Routine load();
 };

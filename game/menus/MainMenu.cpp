@@ -24,14 +24,6 @@
 namespace {
 const std::string kKey = "playerData";
 
-/// Where a stored record's arrays are read: fresh ones, so that the entries a short record lacks
-/// come out false and a long record's extra entries are dropped.
-struct StoredArrays {
-    std::array<bool, AchievementRecorder::kDeviantCount> rd{};
-    std::array<bool, AchievementRecorder::kSecretCount> secrets{};
-    std::array<bool, DeathCount::kSlots> death{};
-};
-
 /// Moves a board straight towards its anchor, never past it, on the plane z = 0.
 void slide(vk::GameObject* board, vk::GameObject* anchor, float step) {
     if (!board || !anchor) return;
@@ -40,9 +32,12 @@ void slide(vk::GameObject* board, vk::GameObject* anchor, float step) {
 }
 
 
+/// The first few problems on one line; a record with thousands of stray keys stays one short line.
 std::string joined(const std::vector<std::string>& lines) {
+    constexpr std::size_t kShown = 6;
     std::string all;
-    for (const std::string& line : lines) all += (all.empty() ? "" : "; ") + line;
+    for (std::size_t i = 0; i < std::min(lines.size(), kShown); ++i) all += (i ? "; " : "") + lines[i];
+    if (lines.size() > kShown) all += "; and " + std::to_string(lines.size() - kShown) + " more";
     return all;
 }
 /// Moves a stepped setting one pip up (+1) or down (-1) within 0 … top; false at a bound.
@@ -63,31 +58,34 @@ void MainMenu::Save() {
 }
 
 // Reads the stored record into the statics. A record that is not one at all is kept aside and
-// the statics stay as they are. One with fields that cannot be read is taken as far as it can
-// be, those fields keeping their values, and is kept aside too: the caller saves it whole again.
+// the statics stay as they are. One that is not exactly whole (a key missing or unknown, a value
+// of the wrong type or out of range) is taken as far as it can be and kept aside too, before
+// anything is saved over it: the caller then saves it whole again.
 MainMenu::Stored MainMenu::Load() {
     std::optional<std::string> text = SaveSystem1::Load(kKey);
     if (!text) return Stored::None;
-    StoredArrays arrays;
-    SaveData record = SaveData::fromStatics();
-    record.rd = arrays.rd, record.secrets = arrays.secrets, record.death = arrays.death;
-    const vk::JsonReadResult read = vk::fromJson(*text, record);
+    StoredRecord stored;
+    const SaveRecordRead read = readSaveRecord(*text, stored);
     if (!read.found) {
-        if (!read.errors.empty()) SaveSystem1::keepAside(joined(read.errors), "starting from the initial values");
+        if (!read.problems.empty()) SaveSystem1::keepAside(joined(read.problems), "starting from the initial values");
         return Stored::None;
     }
-    if (!read.errors.empty()) SaveSystem1::keepAside(joined(read.errors), "the rest of it was read");
-    record.toStatics();
-    AchievementRecorder::rd = arrays.rd;
-    AchievementRecorder::secrets = arrays.secrets;
-    DeathCount::death = arrays.death;
+    if (!read.whole()) SaveSystem1::keepAside(joined(read.problems), "the rest of it was read");
+    stored.data.toStatics();
+    AchievementRecorder::rd = stored.rd;
+    AchievementRecorder::secrets = stored.secrets;
+    DeathCount::death = stored.death;
     vk::Log::debug("load");
-    return read.errors.empty() ? Stored::Whole : Stored::Partly;
+    return read.whole() ? Stored::Whole : Stored::Partly;
 }
 
+// The record is read once a process, at the first start. The statics then hold the session's
+// settings and records, newer than the file whenever a save was missed or failed, so every later
+// start saves them instead of reading the file back over them.
 void MainMenu::Awake() {
-    if (firstStartGame) firstStartGame = false;
-    if (Load() != Stored::Whole) Save();
+    const bool firstStart = firstStartGame;
+    firstStartGame = false;
+    if (!firstStart || Load() != Stored::Whole) Save();
 }
 
 // Before the first frame: the gallery is laid out and the title's lights gathered.
@@ -220,6 +218,8 @@ void MainMenu::Setting() {
     setting = true;
     for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
     vk::show(button5, true);
+    // The back button holds the selection until the rows show, so Escape leaves from the first frame.
+    select(button5.get());
     play(start1);
     startRoutine(Options());
     // An interstitial advert was shown here; this build has no advert service.
@@ -286,8 +286,8 @@ void MainMenu::play(const vk::AssetRef<vk::AudioClip>& clip) {
 void MainMenu::resetStatics() {
     OPAlways = false;
     lightOn = false;
-    volumeIndex = 4;
-    BrightnessIndex = 3;
+    volumeIndex = kInitialVolumeIndex;
+    BrightnessIndex = kInitialBrightnessIndex;
     lightMultipler = 1.0f;
     firstStartGame = true;
 }

@@ -18,8 +18,8 @@ class MainMenu : public vk::Behaviour {
 public:
     static inline bool OPAlways = false;
     static inline bool lightOn = false;
-    static inline int volumeIndex = 4;      ///< 0 to 7 lit volume pips
-    static inline int BrightnessIndex = 3;  ///< 0 to 7 lit brightness pips
+    static inline int volumeIndex = 4;      ///< 0 to 7 lit volume pips (kInitialVolumeIndex)
+    static inline int BrightnessIndex = 3;  ///< 0 to 7 lit brightness pips (kInitialBrightnessIndex)
     static inline float lightMultipler = 1.0f;
     static inline bool firstStartGame = true;
 
@@ -57,6 +57,9 @@ public:
     static constexpr float kVolumeStep = 5.0f;   ///< decibels a volume pip
     static constexpr float kBrightnessStep = 0.2f;
     static constexpr int kTopIndex = 7;          ///< the most pips lit
+    static constexpr int kVolumeIndexAtZero = 4; ///< the volume pips lit at a level of 0 dB
+    static constexpr int kInitialVolumeIndex = kVolumeIndexAtZero;  ///< the pips lit at the first start
+    static constexpr int kInitialBrightnessIndex = 3;  ///< brightness 0
     static constexpr float kLightOnMultiplier = 5.0f;
 
     /// Builds the record anew from the statics and stores it; logs "save".

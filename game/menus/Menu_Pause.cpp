@@ -16,8 +16,13 @@
 #include "game/run/Menu_Restart.h"
 #include "game/run/TimeCounter.h"
 
+// A floor loaded while paused (a pause pressed in the frame that took the stairs, a gamepad lost
+// then) opens paused with its menu up, never with time stopped behind no menu.
 void Menu_Pause::Start() {
-    if (pauseMenuUI) pauseMenuUI->setActive(false);
+    if (ifPaused)
+        showPaused();
+    else if (pauseMenuUI)
+        pauseMenuUI->setActive(false);
 }
 
 void Menu_Pause::Update() {
@@ -38,13 +43,17 @@ void Menu_Pause::Update() {
 }
 
 void Menu_Pause::Pause() {
+    showPaused();
+    SoundsController::PlayCustom(buttonClick);
+}
+
+void Menu_Pause::showPaused() {
     // A resume's unfreeze still pending would reopen the gate behind the menu.
     stopAllRoutines();
     if (pauseMenuUI) pauseMenuUI->setActive(true);
     if (vk::EventSystem* events = vk::EventSystem::current()) events->setSelectedGameObject(buttonInit.get());
     vk::Time::setTimeScale(0);
     ifPaused = true;
-    SoundsController::PlayCustom(buttonClick);
     GlobalVar::E = false;
 }
 
@@ -57,6 +66,14 @@ void Menu_Pause::Resume() {
     // the next frame: the gate opens 0.1 s of play after the resume.
     startRoutine(EUnFreeze());
     PlayerController::setButtonCanvasOrder(PlayerController::kPlaySortingOrder);
+}
+
+// Escape or the pad's east button on the open menu resumes; the same press raises no pause
+// pulse after it, so it does not pause again.
+void Menu_Pause::Back() {
+    if (!ifPaused) return;
+    Resume();
+    PlayerController::pausing = false;
 }
 
 vk::Routine Menu_Pause::EUnFreeze() {
@@ -86,7 +103,7 @@ namespace {
 const bool registered = vk::registerComponent<Menu_Pause>("Menu_Pause", [](vk::TypeBuilder<Menu_Pause>& t) {
     t.field("pauseMenuUI", &Menu_Pause::pauseMenuUI).field("buttonInit", &Menu_Pause::buttonInit);
     t.field("buttonClick", &Menu_Pause::buttonClick);
-    t.operation("Pause", &Menu_Pause::Pause).operation("Resume", &Menu_Pause::Resume);
+    t.operation("Pause", &Menu_Pause::Pause).operation("Resume", &Menu_Pause::Resume).operation("Back", &Menu_Pause::Back);
     t.operation("MainMenu", &Menu_Pause::MainMenu).operation("Quit", &Menu_Pause::Quit);
 });
 }  // namespace

@@ -22,9 +22,11 @@ public:
 
     void Pause();
     void Resume();
+    void Back();  ///< the menu's cancel: resumes
     void MainMenu();
     void Quit();
 
 private:
+    void showPaused();
     vk::Routine EUnFreeze();
 };

@@ -12,7 +12,7 @@ Camrea16_9::Resolution Camrea16_9::fit(int screenW, int screenH, int aspectW, in
 }
 
 void Camrea16_9::Awake() {
-    Resolution r = fit(vk::Screen::width(), vk::Screen::height(), m_width, m_height);
+    Resolution r = fit(vk::Screen::outputWidth(), vk::Screen::outputHeight(), m_width, m_height);
     width = r.width;
     height = r.height;
     vk::Screen::setResolution(width, height, true);

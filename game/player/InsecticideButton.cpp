@@ -6,14 +6,20 @@
 
 void InsecticideButton::Start() {
     if (GlobalVar::possessInsecticide) first = false;
-    sprite = gameObject().getComponentInChildren<vk::SpriteRenderer>(true);
+    collectSprites(gameObject());
+}
+
+void InsecticideButton::collectSprites(vk::GameObject& object) {
+    for (vk::SpriteRenderer* r : object.getComponents<vk::SpriteRenderer>()) sprites.emplace_back(r);
+    for (vk::Transform* child : object.transform().children()) collectSprites(child->gameObject());
 }
 
 void InsecticideButton::Update() {
     if (player) transform().setPosition(player->transform().position());
     // The player turns by a half turn about y; the hint stays readable whichever way it faces.
     transform().setEulerAngles({0, 0, 0});
-    if (sprite) sprite->setEnabled(appear);
+    for (const auto& s : sprites)
+        if (s) s->setEnabled(appear);
     if (first && GlobalVar::possessInsecticide) {
         startRoutine(blink());
         first = false;

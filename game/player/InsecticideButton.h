@@ -2,6 +2,8 @@
 // The hint over the player's head right after the can is picked up: it blinks three times, so
 // the player learns that the spray is at hand. Once a scene, and not in a scene entered with the
 // can already carried.
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 
@@ -22,5 +24,6 @@ public:
 
 private:
     vk::Routine blink();
-    vk::Ref<vk::SpriteRenderer> sprite;  ///< on this object or a child, which sets the hint's height
+    void collectSprites(vk::GameObject& object);
+    std::vector<vk::Ref<vk::SpriteRenderer>> sprites;  ///< the hint's pictures: the control's glyph and the can
 };

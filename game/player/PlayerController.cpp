@@ -88,6 +88,10 @@ void PlayerController::FixedUpdate() {
         comeToRest();
         return;
     }
+    if (held) {
+        holdStill();
+        return;
+    }
     move();
     face();
     attackCD -= vk::Time::fixedDeltaTime();
@@ -100,6 +104,10 @@ void PlayerController::comeToRest() {
     vk::Vec2 v = myRigidbody->velocity();
     float slowed = std::max(0.0f, std::fabs(v.x) - kRestDeceleration * vk::Time::fixedDeltaTime());
     myRigidbody->setVelocity({std::copysign(slowed, v.x), v.y});
+}
+
+void PlayerController::holdStill() {
+    if (myRigidbody) myRigidbody->setVelocity({0, myRigidbody->velocity().y});
 }
 
 void PlayerController::move() {
@@ -144,8 +152,12 @@ void PlayerController::attack() {
     attackCD = kAttackCooldown;
 }
 
+// The pose freezes and the player stands still where it is: taken into the ghost room, or out of
+// the exit door, it neither slides on nor answers the controls.
 void PlayerController::Stop() {
     if (myAnim) myAnim->speed = 0;
+    held = true;
+    holdStill();
 }
 
 void PlayerController::EFreeze() { GlobalVar::E = false; }

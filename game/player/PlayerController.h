@@ -23,6 +23,7 @@ public:
     vk::Ref<vk::Rigidbody2D> myRigidbody;
     vk::Ref<vk::Animator> myAnim;
     bool live = true;
+    bool held = false;  ///< stopped where it stands by Stop(), its pose frozen, until the next scene
     bool turnback = false;  ///< latched the first time the player faces left in this scene
     std::unique_ptr<PlayerInputAction> controls;
     vk::Vec2 moveAct{};
@@ -78,6 +79,7 @@ private:
     void spawn();
     void move();
     void comeToRest();
+    void holdStill();
     void face();
     void die();
     vk::Routine restartAfter(double seconds);

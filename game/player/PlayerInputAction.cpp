@@ -54,7 +54,7 @@ const char* const PlayerInputAction::kJson = R"json({
                     "expectedControlType": "Button",
                     "processors": "",
                     "interactions": "",
-                    "initialStateCheck": false
+                    "initialStateCheck": true
                 }
             ],
             "bindings": [

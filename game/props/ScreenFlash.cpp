@@ -2,6 +2,7 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/ui/Image.h"
+#include "game/props/FlashLimiter.h"
 
 void ScreenFlash::Start() {
     if (img) defaultColor = img->color;
@@ -10,6 +11,7 @@ void ScreenFlash::Start() {
 void ScreenFlash::FlashScreen() { startRoutine(Flash()); }
 
 vk::Routine ScreenFlash::Flash() {
+    if (!FlashLimiter::tryStart()) co_return;
     if (img) img->color = flashColor;
     co_await vk::Wait(time);
     if (img) img->color = defaultColor;

@@ -8,6 +8,7 @@
 #include "game/deviants/scenery/Kitty.h"
 #include "game/menus/MainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/props/FlashLimiter.h"
 #include "game/run/GlobalVar.h"
 #include "game/run/TimeCounter.h"
 
@@ -18,7 +19,7 @@ void Exitdoor::Start() {
 
 void Exitdoor::Interact() {
     GlobalVar::E = false;
-    if (img) img->color = flashColor;
+    if (img && FlashLimiter::tryStart()) img->color = flashColor;
     SoundsController::PlayExitDoor();
     if (player)
         if (auto* controller = player->getComponent<PlayerController>()) controller->Stop();

@@ -23,8 +23,17 @@ void InteractionZone::OnTriggerExit2D(vk::Collider2D& other) {
     PlayerController::showInteractButton(false);
 }
 
+// A dead player interacts with nothing: the death delay and the restart menu hide the prompt,
+// and a press in them acts on no zone.
+static bool playerAlive() { return PlayerController::instance && PlayerController::instance->live; }
+
 void InteractionZone::Update() {
     if (!isPlayerEnter || !GlobalVar::E) return;
+    if (!playerAlive()) {
+        hidePrompt();
+        PlayerController::showInteractButton(false);
+        return;
+    }
     if (E) E->setActive(true);
     PlayerController::showInteractButton(true);
     if (PlayerController::interacting) Interact();

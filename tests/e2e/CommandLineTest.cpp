@@ -29,6 +29,12 @@ TEST(CommandLine, HelpAndBadArguments) {
         {"--headless --size 12", "WIDTHxHEIGHT"},
         {"--headless --seconds 1 --frames 2", "exclude"},
         {"--headless --scene", "needs a value"},
+        {"--headless --seconds nan", "--seconds: expected a number of seconds"},
+        {"--headless --seconds inf", "--seconds: expected a number of seconds"},
+        {"--headless --seconds 1e400", "--seconds: expected a number of seconds"},
+        {"--headless --seconds -1", "--seconds: expected a number of seconds"},
+        {"--headless --script " VORNIK_TEST_DATA, "is a folder, not a regular file"},
+        {"--headless --script " VORNIK_TEST_DATA "/no-such.script", "no-such.script: no such file"},
     };
     for (const Case& c : cases) {
         RunResult r = runVornik(c.args);
@@ -45,12 +51,45 @@ TEST(CommandLine, BadScriptLinesStopWithTheirLineNumber) {
         {"0 stick <Gamepad>/leftStick 1\n", "stdin:1: stick takes"},
         {"0 touch down 1 0.5\n", "stdin:1: touch takes"},
         {"0 connect <Keyboard>\n", "stdin:1: connect takes"},
+        {"0 dump\n1e-310 dump\n", "stdin:2: expected a time in seconds"},
+        {"nan dump\n", "stdin:1: expected a time in seconds"},
+        {"0 dump\n+nan dump\n", "stdin:2: expected a time in seconds"},
+        {"1e7 dump\n", "stdin:1: expected a time in seconds from 0 to 1000000"},
+        {"999999 dump\n+2 dump\n", "stdin:2: the time runs past"},
+        {"0 stick <Gamepad>/leftStick 1e39 0\n", "stdin:1: stick takes CONTROL X Y, X and Y from -1 to 1"},
+        {"0 stick <Gamepad>/leftStick 0 nan\n", "stdin:1: stick takes"},
+        {"0 touch down 99999999999 0.5 0.5\n", "stdin:1: touch takes"},
+        {"0 touch down 1 0.5 inf\n", "stdin:1: touch takes"},
+        {"0 touch move 1 1e-320 0.5\n", "stdin:1: touch takes"},
+        {"0 touch up 1e40\n", "stdin:1: touch takes"},
     };
     for (const auto& [script, message] : cases) {
         RunResult r = runVornik("--headless --scene EngineProbe --script -", script);
         EXPECT_EQ(r.exitCode, 2) << script;
         EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     }
+}
+
+TEST(CommandLine, WithoutTheFontsTheGameStopsNamingThemAndTheirPackages) {
+    // A font configuration that lists no font at all.
+    const std::string config = testing::TempDir() + "vornik-no-fonts-" + std::to_string(getpid()) + ".conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>"
+                          << "<cachedir>" << testing::TempDir() << "vornik-no-fonts-cache</cachedir></fontconfig>\n";
+    const RunResult r = runVornik("--headless --scene MainMenu --frames 2 --no-save", "", "FONTCONFIG_FILE=" + config);
+    EXPECT_EQ(r.exitCode, 3);
+    for (const char* named : {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei", "xfonts-wqy", "fonts-wqy-zenhei"})
+        EXPECT_NE(r.out.find(named), std::string::npos) << named << " in " << r.out;
+    std::remove(config.c_str());
+}
+
+TEST(CommandLine, WithoutAHomeFolderTheGameSaysOnceThatItCannotSave) {
+    const RunResult r = runVornik("--headless --scene MainMenu --frames 2", "", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::size_t said = r.out.find("neither XDG_DATA_HOME nor HOME is set");
+    ASSERT_NE(said, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("XDG_DATA_HOME", said + 20), std::string::npos) << r.out;
+    const RunResult quiet = runVornik("--headless --scene MainMenu --frames 2 --no-save", "", "-u HOME -u XDG_DATA_HOME");
+    EXPECT_EQ(quiet.out.find("XDG_DATA_HOME"), std::string::npos) << quiet.out;
 }
 
 TEST(CommandLine, HeadlessTraceShowsSceneLogLinesAndFinalState) {

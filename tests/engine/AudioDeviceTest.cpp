@@ -15,9 +15,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Root mean square of each channel of a raw S16LE stereo file, and its length in frames.
+/// Root mean square of each channel of a raw S16LE stereo file, its loudest sample and its
+/// length in frames.
 struct Heard {
     double left = 0, right = 0;
+    int peak = 0;
     std::size_t frames = 0;
 };
 
@@ -31,6 +33,7 @@ Heard measure(const std::filesystem::path& file) {
         auto lo = static_cast<unsigned char>(bytes[2 * i]), hi = static_cast<unsigned char>(bytes[2 * i + 1]);
         auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(lo | (hi << 8)));
         sum[i % 2] += double(v) * double(v);
+        h.peak = std::max(h.peak, std::abs(int(v)));
     }
     if (h.frames) {
         h.left = std::sqrt(sum[0] / double(h.frames));
@@ -130,6 +133,24 @@ TEST_F(AudioDevice, AVoiceStoppedInTheFrameThatStartedItIsNeverHeard) {
     EXPECT_GT(heard.frames, 0u);
     EXPECT_EQ(heard.left, 0.0);
     EXPECT_EQ(heard.right, 0.0);
+}
+
+// Voices loud enough to overflow the sum, at the top volume: what reaches the device stays
+// inside full scale (-0.3 dBFS at most), and is still loud.
+TEST_F(AudioDevice, LoudVoicesTogetherAtTheTopVolumeNeverClip) {
+    {
+        vk::Engine engine;
+        vk::AudioSystem& audio = engine.add<vk::AudioSystem>(vk::AudioOutput::Device);
+        ASSERT_TRUE(audio.heard()) << "the disk driver did not open";
+        vk::AudioMixer mixer({{"volume", 15}});
+        auto* s = vk::GameObject::create("Speaker")->addComponent<vk::AudioSource>();
+        vk::AssetRef<vk::AudioClip> loud{vk::AudioClip::tone("loud", 0.3, 440, 0.89), "loud"};
+        for (int i = 0; i < 3; ++i) s->PlayOneShot(loud);  // in phase: they start in one frame
+        runFor(engine, 2.0, [s] { return !s->isPlaying(); });
+    }
+    Heard heard = measure(file_);
+    EXPECT_LE(heard.peak, static_cast<int>(32768 * std::pow(10.0, -0.3 / 20)));
+    EXPECT_GE(heard.peak, static_cast<int>(32768 * std::pow(10.0, -1.0 / 20)));
 }
 
 TEST(AudioDeviceFallback, ADeviceThatCannotOpenLeavesTheRunSilentWithOneWarning) {

@@ -15,36 +15,33 @@ using vk::ViewFit;
 
 struct FitCase {
     int width, height;
-    int zoom, targetW, targetH, offsetX, offsetY;
+    int targetW, targetH;
+    bool wholeZoom;
 };
 
-TEST(ViewFit, WholeZoomThatKeepsTheHeightInViewWithoutShowingFarMore) {
+TEST(ViewFit, EveryViewportShowsTheSameFrameOfArtPixels) {
     const FitCase cases[] = {
-        {1280, 720, 2, 640, 360, 0, 0},    // 11.25 units tall
-        {1920, 1080, 3, 640, 360, 0, 0},
-        {2560, 1440, 4, 640, 360, 0, 0},
-        {640, 360, 1, 640, 360, 0, 0},
-        {1280, 512, 1, 1280, 512, 0, 0},   // 16 units at zoom 1: as much as may show
-        {1280, 513, 2, 640, 257, 0, 0},    // any more and it zooms in, cropping to 8 units
-        {1280, 600, 2, 640, 300, 0, 0},    // 18.75 units at zoom 1 would be too far: 9.4 at 2
-        {1000, 701, 2, 500, 351, 0, 0},    // odd height: the target overhangs by one screen pixel
-        {1001, 960, 3, 334, 320, 0, 0},    // exactly ten units at zoom 3
-        {200, 100, 1, 200, 100, 0, 0},     // smaller than ten units: zoom never drops below 1
+        {1280, 720, 640, 360, true},    // 11.25 units tall, 20 wide
+        {1920, 1080, 640, 360, true},
+        {3840, 2160, 640, 360, true},
+        {1366, 768, 640, 360, false},   // 2.13 screen pixels an art pixel
+        {1600, 900, 640, 360, false},
+        {800, 450, 640, 360, false},
+        {320, 180, 640, 360, false},    // smaller than the frame: the whole frame, shrunk
+        {1000, 720, 500, 360, true},    // a narrower viewport shows less width, never less height
     };
     for (const FitCase& c : cases) {
         ViewFit f = ViewFit::compute(c.width, c.height, 5);
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        EXPECT_EQ(f.zoom, c.zoom);
         EXPECT_EQ(f.targetW, c.targetW);
         EXPECT_EQ(f.targetH, c.targetH);
-        EXPECT_EQ(f.offsetX, c.offsetX);
-        EXPECT_EQ(f.offsetY, c.offsetY);
-        EXPECT_GE(f.targetW * f.zoom, c.width) << "the picture must cover the viewport";
-        EXPECT_GE(f.visibleHeight(), std::min(8.0f, c.height / 32.0f)) << "at most a fifth is cropped";
-        EXPECT_LE(f.visibleHeight(), std::max(16.0f, c.height / 32.0f)) << "at most 1.6 times as much shows";
+        EXPECT_EQ(f.wholeZoom(), c.wholeZoom);
+        EXPECT_FLOAT_EQ(f.visibleHeight(), 11.25f);
+        EXPECT_NEAR(f.scaleX, f.scaleY, 0.01f) << "art pixels stay square";
+        EXPECT_FLOAT_EQ(f.scaleY * float(f.targetH), float(c.height)) << "the picture fills the viewport";
     }
-    EXPECT_EQ(ViewFit::compute(1280, 720, 2.5f).zoom, 4) << "a smaller orthographic size zooms in";
-    EXPECT_EQ(ViewFit::compute(1280, 720, 0).zoom, 1) << "a size of 0 must not divide by zero";
+    EXPECT_EQ(ViewFit::compute(1280, 720, 2.5f).targetH, 180) << "a smaller orthographic size zooms in";
+    EXPECT_EQ(ViewFit::compute(1280, 720, 0).targetH, 1) << "a size of 0 must not divide by zero";
 }
 
 TEST(Letterbox, TheRequestedAspectCentredInTheOutput) {
@@ -86,7 +83,7 @@ TEST(Screen, ResolutionRequestLetterboxesAndPassesTheFullScreenWish) {
 class CameraProjection : public vktest::EngineFixture {
 protected:
     vk::Camera& camera(Vec3 at) {
-        vk::Screen::reset();  // 1280 x 720: zoom 2, 64 screen pixels a unit
+        vk::Screen::reset();  // 1280 x 720: two screen pixels an art pixel, 64 a unit
         build(R"({"objects": [{"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
                   "components": [{"type": "Camera"}]}]})");
         vk::Camera* c = vk::Camera::main();
@@ -130,7 +127,7 @@ TEST_F(CameraProjection, WorldToScreenAndBack) {
 TEST_F(CameraProjection, ProjectionFollowsTheLetterboxedViewport) {
     vk::Camera& cam = camera({0, 0, -10});
     vk::Screen::setOutputSize(2400, 1080);
-    vk::Screen::setResolution(1920, 1080, false);  // zoom 3 in a 1920-wide viewport
+    vk::Screen::setResolution(1920, 1080, false);  // three pixels an art pixel in a 1920-wide viewport
     Vec3 s = cam.worldToScreenPoint({1, 1, 0});
     EXPECT_NEAR(s.x, 960 + 96, 1e-3);
     EXPECT_NEAR(s.y, 540 + 96, 1e-3);

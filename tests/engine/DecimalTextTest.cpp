@@ -36,29 +36,4 @@ TEST(DecimalText, ShortestTextIsWhatToCharsWrites) {
 }
 #endif
 
-TEST(DecimalText, ReadsWholeDecimalsOnly) {
-    const std::pair<const char*, std::optional<double>> cases[] = {
-        {"0.5", 0.5},   {"-2", -2.0},   {".5", 0.5},      {"5.", 5.0},     {"1e3", 1000.0},
-        {"2.5E-1", 0.25}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
-        {"+1", std::nullopt}, {" 1", std::nullopt}, {"1 ", std::nullopt}, {"0x10", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e999", std::nullopt}, {"1e", std::nullopt},
-    };
-    for (const auto& [text, value] : cases) EXPECT_EQ(vk::readDecimal(text), value) << '"' << text << '"';
-}
-
-TEST(DecimalText, APrefixStopsWhereTheNumberEnds) {
-    const struct {
-        const char* text;
-        double value;
-        std::size_t length;
-    } cases[] = {{"250ms", 250.0, 3}, {"-6dB", -6.0, 2}, {"1e", 1.0, 1}, {"2e+x", 2.0, 1}, {"0.5%", 0.5, 3}};
-    for (const auto& c : cases) {
-        const auto prefix = vk::readDecimalPrefix(c.text);
-        ASSERT_TRUE(prefix) << c.text;
-        EXPECT_EQ(prefix->value, c.value) << c.text;
-        EXPECT_EQ(prefix->length, c.length) << c.text;
-    }
-    EXPECT_FALSE(vk::readDecimalPrefix("dB"));
-}
-
 }  // namespace

@@ -1,8 +1,11 @@
 // Device state built from queued events: presence, pads by id, analog press points, per-frame
-// queries, touches and menu navigation.
+// queries, touches, menu navigation, the device in use; and when the mouse cursor shows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/InputSystem.h"
+#include "engine/platform/CursorVisibility.h"
 #include "tests/engine/InputTestSupport.h"
 
 namespace vk {
@@ -211,6 +214,48 @@ TEST(InputDevices, TouchesHaveAPhaseEachFrameAndEndedOnesLastOneFrame) {
     ASSERT_EQ(input.touchscreen().eventsThisFrame().size(), 2u);
     EXPECT_EQ(input.touchscreen().eventsThisFrame()[0].phase, TouchPhase::Began);
     EXPECT_EQ(input.touchscreen().find(4), nullptr);
+}
+
+
+TEST(InputDevices, TheDeviceInUseIsTheOneThatLastDidSomething) {
+    struct Step {
+        const char* what;
+        std::function<void(InputSystem&)> act;
+        DeviceKind expected;
+    };
+    const Step steps[] = {
+        {"nothing yet", [](InputSystem&) {}, DeviceKind::Keyboard},
+        {"a pad plugged in is not yet used", [](InputSystem& in) { in.connectGamepad(4); }, DeviceKind::Keyboard},
+        {"a stick resting near the middle", [](InputSystem& in) { in.setStick("<Gamepad>/leftStick", {0.2f, 0}); },
+         DeviceKind::Keyboard},
+        {"a pad button", [](InputSystem& in) { in.press("<Gamepad>/buttonSouth"); }, DeviceKind::Gamepad},
+        {"its release changes nothing", [](InputSystem& in) { in.release("<Gamepad>/buttonSouth"); }, DeviceKind::Gamepad},
+        {"a finger", [](InputSystem& in) { in.touch(1, TouchPhase::Began, 0.5f, 0.5f); }, DeviceKind::Touchscreen},
+        {"the finger lifts", [](InputSystem& in) { in.touch(1, TouchPhase::Ended, 0.5f, 0.5f); }, DeviceKind::Touchscreen},
+        {"a stick pushed", [](InputSystem& in) { in.setStick("<Gamepad>/leftStick", {0.9f, 0}); }, DeviceKind::Gamepad},
+        {"a key", [](InputSystem& in) { in.press("<Keyboard>/e"); }, DeviceKind::Keyboard},
+        {"a trigger pulled", [](InputSystem& in) { in.setAxis("<Gamepad>/rightTrigger", 0.8f); }, DeviceKind::Gamepad},
+        {"a mouse click", [](InputSystem& in) { in.noteDeviceUsed(DeviceKind::Keyboard); }, DeviceKind::Keyboard},
+    };
+    InputSystem input;
+    for (const Step& s : steps) {
+        s.act(input);
+        input.readInput();
+        EXPECT_EQ(input.deviceInUse(), s.expected) << s.what;
+    }
+}
+
+TEST(CursorVisibility, HidesInPlayWhenTheMouseIsStillAndShowsForMenus) {
+    vk::CursorVisibility cursor;
+    cursor.mouseMoved(10.0);
+    EXPECT_TRUE(cursor.visible(11.9));
+    EXPECT_FALSE(cursor.visible(12.1)) << "a still mouse hides after a moment";
+    cursor.setMenuShowing(true);
+    EXPECT_TRUE(cursor.visible(30.0)) << "a menu shows it however long the mouse was still";
+    cursor.setMenuShowing(false);
+    EXPECT_FALSE(cursor.visible(30.0));
+    cursor.mouseMoved(30.0);
+    EXPECT_TRUE(cursor.visible(30.5)) << "moving the mouse shows it again";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/persist/FileLock.h"
 #include "engine/persist/FloatText.h"
 #include "engine/persist/JsonRecord.h"
 #include "engine/persist/Preferences.h"
@@ -229,6 +230,22 @@ TEST(PersistRecordRead, ByTheRules) {
     }
 }
 
+TEST(PersistRecordRead, MismatchesSayHowTheObjectDiffersFromTheRecordsShape) {
+    Sample sample;
+    const std::string whole = vk::toJson(sample);
+    EXPECT_TRUE(vk::fromJson(whole, sample).whole());
+
+    const vk::JsonReadResult read =
+        vk::fromJson(R"({"volume":0.5,"levle":7,"secrets":[true],"best":[1,2,3,4],"extra":null})", sample);
+    EXPECT_FALSE(read.whole());
+    EXPECT_TRUE(read.errors.empty());
+    EXPECT_EQ(read.mismatches,
+              (std::vector<std::string>{R"(field "secrets": 1 entries, expected 6)", R"(field "best": 4 entries, expected 3)",
+                                        R"(missing "level", "lightOn", "firstStart", "name")",
+                                        R"(unknown keys "levle", "extra")"}));
+    EXPECT_EQ(sample.volume, 0.5f);
+}
+
 // ---- preferences ----
 
 /// A fresh folder under the system's temporary folder, removed afterwards.
@@ -265,6 +282,33 @@ protected:
 };
 
 using PersistPreferences = TempFolder;
+using PersistSafeFile = TempFolder;
+
+TEST_F(PersistSafeFile, TwoWritesNeverShareATemporaryFile) {
+    const fs::path target = folder_ / "record.txt";
+    const vk::TemporaryFile first = vk::writeTemporary(target, "first"), second = vk::writeTemporary(target, "second");
+    ASSERT_EQ(first.problem, std::nullopt);
+    ASSERT_EQ(second.problem, std::nullopt);
+    EXPECT_NE(first.path, second.path);
+    EXPECT_EQ(vk::temporariesOf(target).size(), 2u);
+    EXPECT_EQ(readFile(first.path), "first");
+    ASSERT_EQ(vk::replaceWithTemporary(first.path, target), std::nullopt);
+    ASSERT_EQ(vk::replaceWithTemporary(second.path, target), std::nullopt);
+    EXPECT_EQ(readFile(target), "second");
+    EXPECT_TRUE(vk::temporariesOf(target).empty());
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::others_read, fs::perms::others_read);
+}
+
+TEST_F(PersistSafeFile, OneHolderOfALockAtATimeAndItGoesWithItsHolder) {
+    const fs::path lockFile = folder_ / "sub" / "records.lock";
+    auto first = std::make_unique<vk::FileLock>(lockFile);
+    EXPECT_EQ(first->state(), vk::FileLock::State::Held);
+    vk::FileLock second(lockFile);
+    EXPECT_EQ(second.state(), vk::FileLock::State::Taken);
+    EXPECT_NE(second.problem().find("held by another process"), std::string::npos);
+    first.reset();
+    EXPECT_EQ(vk::FileLock(lockFile).state(), vk::FileLock::State::Held);
+}
 
 TEST_F(PersistPreferences, BothBackEndsKeepTextsByKey) {
     std::unique_ptr<vk::Preferences> stores[] = {std::make_unique<vk::MemoryPreferences>(),
@@ -304,7 +348,7 @@ TEST_F(PersistPreferences, ASecondStoreReadsWhatTheFirstSaved) {
     EXPECT_EQ(second.getString("playerData"), record);
     EXPECT_TRUE(second.hasKey("empty"));
     EXPECT_FALSE(second.hasKey("gone"));
-    EXPECT_FALSE(fs::exists(vk::temporaryPathFor(second.file())));
+    EXPECT_TRUE(vk::temporariesOf(second.file()).empty());
 }
 
 TEST_F(PersistPreferences, ASaveNeverWritesIntoTheStoredFile) {
@@ -341,9 +385,10 @@ TEST_F(PersistPreferences, AnInterruptedSaveLeavesTheLastGoodRecord) {
         ASSERT_EQ(before.save(), std::nullopt);
 
         // The process dies part way through the next save: this is what it leaves behind.
-        ASSERT_EQ(vk::writeTemporary(before.file(), crash.temporaryText), std::nullopt);
+        const vk::TemporaryFile temporary = vk::writeTemporary(before.file(), crash.temporaryText);
+        ASSERT_EQ(temporary.problem, std::nullopt);
         if (crash.renamed) {
-            ASSERT_EQ(vk::replaceWithTemporary(before.file()), std::nullopt);
+            ASSERT_EQ(vk::replaceWithTemporary(temporary.path, before.file()), std::nullopt);
         }
 
         vk::FilePreferences after(folder);

@@ -18,12 +18,13 @@ using vktest::rgbOf;
 
 constexpr std::uint32_t kRed = 0xff0000ffu, kBlue = 0x0000ffffu, kBlack = 0x000000ffu;
 
-std::string cameraJson(float orthographicSize = 5, const char* background = "#000000") {
+// The frame is 2.25 x orthographicSize units tall: 0.5 fills a 36-pixel-high picture at 32 pixels a unit.
+std::string cameraJson(float orthographicSize = 0.5f, const char* background = "#000000") {
     return R"({"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera",
               "orthographicSize": )" + std::to_string(orthographicSize) + R"(, "backgroundColor": ")" + background + "\"}]}";
 }
 
-// ---- placement: 64 x 36 at zoom 1, the origin at pixel (32, 18) ----
+// ---- placement: 64 x 36, one screen pixel an art pixel, the origin at pixel (32, 18) ----
 
 class RenderPlacement : public vktest::RenderFixture {};
 
@@ -72,7 +73,7 @@ TEST_F(RenderPlacement, ColourTintsAndZeroAlphaHides) {
     EXPECT_EQ(renderer->spritesDrawn(), 2);
 }
 
-// ---- the picture matches the projection: 128 x 72 at zoom 2 ----
+// ---- the picture matches the projection: 128 x 72, two screen pixels an art pixel ----
 
 class RenderProjection : public vktest::RenderFixture {
 protected:
@@ -88,10 +89,11 @@ TEST_F(RenderProjection, SpritesLandWhereWorldToScreenPointSays) {
         {{0.25f, -0.5f, -10}, {0.5f, -0.25f, 0}},
         {{-1.5f, 0.75f, -10}, {-1.75f, 0.5f, 0}},
     };
-    build(R"({"objects": [)" + cameraJson(0.5625f) + R"(,
+    build(R"({"objects": [)" + cameraJson(0.5f) + R"(,
         {"name": "S", "components": [{"type": "SpriteRenderer", "sprite": "tiny/white"}]}]})");
     vk::Camera* camera = vk::Camera::main();
-    ASSERT_EQ(camera->fit().zoom, 2);
+    ASSERT_TRUE(camera->fit().wholeZoom());
+    ASSERT_EQ(camera->fit().targetH, 36);
     for (const Case& c : cases) {
         camera->transform().localPosition = c.camera;
         vk::GameObject::find("S")->transform().localPosition = c.sprite;
@@ -106,7 +108,7 @@ TEST_F(RenderProjection, SpritesLandWhereWorldToScreenPointSays) {
     }
 }
 
-// ---- light: 320 x 180 at zoom 1, a white wall over the whole view ----
+// ---- light: 320 x 180, one screen pixel an art pixel, a white wall over the whole view ----
 
 class RenderLighting : public vktest::RenderFixture {
 protected:
@@ -114,7 +116,7 @@ protected:
 
     /// A white wall, dark ambient light, and whatever else the test adds.
     void scene(const std::string& lighting, const std::string& extra) {
-        build(R"({"objects": [)" + cameraJson(2.8125f) + R"(,
+        build(R"({"objects": [)" + cameraJson(2.5f) + R"(,
             {"name": "Wall", "scale": [12, 8, 1], "components": [{"type": "SpriteRenderer", "sprite": "block",
              "sortingLayer": "Background"}]},
             {"name": "Lighting", "components": [{"type": "SceneLighting", )" + lighting + "}]}" + extra + "]}");
@@ -232,7 +234,7 @@ TEST_F(RenderLighting, BrightnessAndLightMultiplierRaiseTheMeanInOrder) {
         if (c.lighting) {
             scene(lit, pointLight(R"(, "intensity": 0.8)"));
         } else {
-            build(R"({"objects": [)" + cameraJson(2.8125f) + R"(, {"name": "Wall", "scale": [12, 8, 1],
+            build(R"({"objects": [)" + cameraJson(2.5f) + R"(, {"name": "Wall", "scale": [12, 8, 1],
                 "components": [{"type": "SpriteRenderer", "sprite": "block", "color": [0.4, 0.4, 0.4, 1]}]}]})");
         }
         double previous = -1;

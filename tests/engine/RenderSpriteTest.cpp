@@ -88,7 +88,8 @@ TEST_F(RenderSprite, ScenesRefuseASpriteTheContentLacks) {
 TEST_F(RenderSprite, PicturesLoadAsOneFramePivotedAtTheirCentre) {
     // A screenshot of a red-and-blue sprite is a picture the loader must read back.
     build(R"({"objects": [
-        {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "backgroundColor": "#ffffff"}]},
+        {"name": "Cam", "position": [0, 0, -10], "components": [{"type": "Camera", "orthographicSize": 0.5,
+         "backgroundColor": "#ffffff"}]},
         {"name": "S", "components": [{"type": "SpriteRenderer", "sprite": "tiny/rb"}]}]})");
     std::string error;
     ASSERT_TRUE(renderer->saveScreenshot((contentFolder() / "sprites" / "shot.png").string(), error)) << error;

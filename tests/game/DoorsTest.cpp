@@ -87,10 +87,11 @@ const PressCase kPressCases[] = {
     {"WomensDoorOnId26IsStillLocked", "Scene0", 26, "Props/Wcw", kLocked, "Scene0", nullptr, nullptr},
     {"WomensDoorOnId22Opens", "Scene0", 22, "Props/Wcw", kOpen, "Scene2", "Markers/BirthPoint", nullptr},
     {"WomensDoorOnId44Opens", "Scene0", 44, "Props/Wcw", kOpen, "Scene2", "Markers/BirthPoint", nullptr},
-    // The way back puts the player in front of the door they went in by, wherever it stands.
-    {"OutOfTheMensToilet", "Scene1", 0, "Entrance", kOpen, "Scene0", "Props/Wcm", nullptr},
-    {"OutOfTheMensToiletOnId26", "Scene1", 26, "Entrance", kOpen, "Scene0", "Props/Wcm", nullptr},
-    {"OutOfTheWomensToilet", "Scene2", 22, "Entrance", kOpen, "Scene0", "Props/Wcw", nullptr},
+    // The way back puts the player beside the door they went in by, wherever it stands (on 26
+    // the men's marker moves with the doors), and out of its zone.
+    {"OutOfTheMensToilet", "Scene1", 0, "Entrance", kOpen, "Scene0", "Markers/BirthPoint1", nullptr},
+    {"OutOfTheMensToiletOnId26", "Scene1", 26, "Entrance", kOpen, "Scene0", "Markers/BirthPoint1", nullptr},
+    {"OutOfTheWomensToilet", "Scene2", 22, "Entrance", kOpen, "Scene0", "Markers/BirthPoint2", nullptr},
     {"OutOfTheWomensToiletAfterId45", "Scene2", 45, "Entrance", kOpen, "Scene0", "Markers/BirthPoint2", nullptr},
 };
 

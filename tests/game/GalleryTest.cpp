@@ -104,6 +104,12 @@ TEST_F(Gallery, ShowsTheRecordedPicturesWithTheirButtonsOverThem) {
     EXPECT_EQ(panelsShown(), std::vector<std::string>{"d9"});
     touch("Canvas/AchievementInfo/Bs5");
     EXPECT_EQ(panelsShown(), std::vector<std::string>{"s5"});
+    // The mouse only hovering over a picture does the same.
+    vk::InterfaceSystem& ui = *engine.get<vk::InterfaceSystem>();
+    ui.pointerMove(vk::kMouseLeftPointer, vk::screenRectOf(*objectAt("Canvas/AchievementInfo/Bd35")).center());
+    frames(1);
+    EXPECT_EQ(selectedName(), "Bd35");
+    EXPECT_EQ(panelsShown(), std::vector<std::string>{"d35"});
 
     // Back home: the layer and its buttons go.
     menu().Back();

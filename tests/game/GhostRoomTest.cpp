@@ -1,7 +1,11 @@
 // Id 39: the zone at door 4 pulls the player into the ghost room; its lamps come on in two
 // steps; its door leads back to the same floor, where the room takes no one again until a stair
 // is used; its second door leads into the room afresh.
+#include <set>
+#include <vector>
+
 #include "GhostFloor.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "game/props/ScreenFlash.h"
 
@@ -102,6 +106,58 @@ TEST_F(GhostRoom, SeveralEntriesBeforeTheLoadEndInOneRoom) {
     EXPECT_EQ(scene(), "Scene4");
     lightsComeOnInTwoSteps();
     seconds(3.0);
+    EXPECT_EQ(scene(), "Scene4");
+}
+
+// Stepping in and out of the entrance before the room loads: one visit starts once, one flash,
+// one door and one entry sound, and the screen never flashes more than three times a second.
+TEST_F(GhostRoom, ReEnteringBeforeTheLoadStartsNothingMore) {
+    enter(39);
+    auto& flash = at<ScreenFlash>(kZone);
+    std::vector<double> flashStarts;
+    std::set<vk::VoiceId> doorSounds, entrySounds;
+    bool lit = false;
+    auto watch = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            const bool now = flash.img->color == flash.flashColor;
+            if (now && !lit) flashStarts.push_back(vk::Time::unscaledTime());
+            lit = now;
+            for (const auto& v : vk::AudioSystem::find()->voices()) {
+                if (v.source != SoundsController::audioSrc.get()) continue;
+                if (v.clip.name() == "Door_Open") doorSounds.insert(v.id);
+                if (v.clip.name() == "GuiRoomEnter") entrySounds.insert(v.id);
+            }
+        }
+    };
+    for (int i = 0; i < 10 && scene() == "Scene0"; ++i) {
+        standAt(xOf(kZone));
+        watch(6);
+        standAt(xOf(kZone) - 3);
+        watch(6);
+    }
+    EXPECT_EQ(flashStarts.size(), 1u);
+    EXPECT_EQ(doorSounds.size(), 1u);
+    EXPECT_EQ(entrySounds.size(), 1u);
+}
+
+// Taken in, the player stands still where the room caught them until it loads: a running player
+// neither slides on nor walks away to the down stairs.
+TEST_F(GhostRoom, HoldsThePlayerStillUntilTheRoomLoads) {
+    enter(39);
+    standAt(xOf(kZone) - 2);
+    input().press("<Keyboard>/rightArrow");
+    input().press("<Keyboard>/leftShift");
+    for (int i = 0; i < 120 && !active("Deviants/a39/Deviant39/Door4Open"); ++i) frames(1);
+    ASSERT_TRUE(active("Deviants/a39/Deviant39/Door4Open")) << "the room never took the player";
+    const float caught = playerX();
+    seconds(1.0);
+    EXPECT_NEAR(playerX(), caught, 0.15f);
+    input().release("<Keyboard>/rightArrow");
+    input().press("<Keyboard>/leftArrow");
+    seconds(0.5);
+    EXPECT_NEAR(playerX(), caught, 0.15f);
+    seconds(1.0);
     EXPECT_EQ(scene(), "Scene4");
 }
 

@@ -219,3 +219,24 @@ TEST_F(Gnathosaur, WithNoHealthItIsDeadFromItsFirstFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Killed by the spray, the creature lies where it fell and the player walks through it to the
+// doors and the down stairs beyond.
+TEST_F(Gnathosaur, DeadItBlocksNothing) {
+    enter();
+    creature().TakeDamage(creature().health);
+    seconds(3);
+    ASSERT_FALSE(creature().live);
+    const float from = creatureX() - 3.0f, beyond = creatureX() + 2.0f;
+    place(from);
+    frames(2);
+    input().press("<Keyboard>/rightArrow");
+    for (int i = 0; i < 60 * 4 && playerX() < beyond; ++i) frames(1);
+    input().release("<Keyboard>/rightArrow");
+    EXPECT_GE(playerX(), beyond) << "stopped at " << playerX() << " by the body at " << creatureX();
+    EXPECT_TRUE(player().live);
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundsController.h"
 #include "game/deviants/guards/GuardMBehavior.h"
 #include "game/deviants/guards/GuardMSound.h"
@@ -302,6 +304,75 @@ TEST_F(MonsterGuard, TheChaseLoopStartsOnlyOnce) {
     frames(1);
     EXPECT_FALSE(voiced("GuardChase"));
     EXPECT_FALSE(objectAt(kMonster)->getComponent<vk::AudioSource>()->loop());
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether the sprite at `front` draws over the one at `back`: a later sorting layer, or a
+/// higher order in the same one.
+bool drawnOver(const vk::SpriteRenderer& front, const vk::SpriteRenderer& back) {
+    const auto& layers = vk::RenderSystem::defaultSortingLayers();
+    auto index = [&](const std::string& name) {
+        return std::find_if(layers.begin(), layers.end(), [&](const auto& l) { return l.name == name; }) - layers.begin();
+    };
+    const auto f = index(front.sortingLayer), b = index(back.sortingLayer);
+    return f != b ? f > b : front.sortingOrder > back.sortingOrder;
+}
+
+// The booth's counter stands in front of whoever sits behind it and behind the player who walks
+// past it; the monster guard leaves it once he runs, so his chase and his catch are in view.
+TEST_F(MonsterGuard, TheBoothHidesOnlyWhoSitsInItAndTheCatchIsInView) {
+    enter(16);
+    auto* counter = objectAt("Props/Booth/BoothFront")->getComponent<vk::SpriteRenderer>();
+    auto* guard = objectAt(kMonster)->getComponent<vk::SpriteRenderer>();
+    auto* you = player().gameObject().getComponent<vk::SpriteRenderer>();
+    auto* doll = objectAt("Decorations/Doll")->getComponent<vk::SpriteRenderer>();
+    EXPECT_TRUE(drawnOver(*you, *counter)) << "the player walks inside the booth";
+    EXPECT_TRUE(drawnOver(*you, *doll)) << "the doll on the counter covers the player";
+    EXPECT_TRUE(drawnOver(*counter, *guard)) << "the seated guard is not behind his counter";
+    standAt(-4.0f);
+    ASSERT_TRUE(until("m-guard-gameover", 4.0)) << "never caught the player";
+    EXPECT_TRUE(drawnOver(*guard, *counter)) << "the catch happens behind the counter";
+    EXPECT_TRUE(drawnOver(*guard, *you));
+}
+
+// A player he runs past (one who came back behind him) is missed: he runs on to the end of the
+// corridor, stops at its wall, catches no one there, and his running loop fades to silence.
+TEST_F(MonsterGuard, MissingThePlayerHeStopsAtTheWallAndFallsSilent) {
+    enter(16);
+    standAt(-4.0f);
+    ASSERT_TRUE(until("m-guard-chase", 3.0));
+    standAt(8.0f);
+    frames(2);
+    ASSERT_TRUE(voiced("GuardChase"));
+    seconds(9.0);
+    EXPECT_NEAR(monsterX(), monster().wallX, 0.01f) << "he ran through the wall";
+    EXPECT_GT(monsterX(), -21.3f);
+    EXPECT_FALSE(voiced("GuardChase")) << "the running loop plays on";
+    seconds(2.0);
+    EXPECT_NEAR(monsterX(), monster().wallX, 0.01f);
+    standAt(xOf("upstair"));
+    seconds(1.0);
+    EXPECT_TRUE(player().live) << "caught at the up stairs by a guard who stands still";
+}
+
+// The loop fades rather than stops: half-way through its fade it is still heard, more softly.
+TEST_F(MonsterGuard, HisRunningLoopFadesOut) {
+    enter(16);
+    GuardMSound& v = voice();
+    auto* source = objectAt(kMonster)->getComponent<vk::AudioSource>();
+    const float loud = source->volume();
+    v.ChaseSound();
+    frames(2);
+    v.fadeOut();
+    seconds(v.fadeSeconds / 2);
+    EXPECT_TRUE(voiced("GuardChase"));
+    EXPECT_LT(source->volume(), loud * 0.7f);
+    EXPECT_GT(source->volume(), loud * 0.3f);
+    seconds(v.fadeSeconds / 2 + 0.1);
+    EXPECT_FALSE(voiced("GuardChase"));
 }
 
 }  // namespace

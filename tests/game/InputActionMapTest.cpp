@@ -67,7 +67,9 @@ TEST_F(InputMap, FiveActionsInOrder) {
         SCOPED_TRACE(a->name());
         EXPECT_EQ(a->type(), vk::InputActionType::Button);
         EXPECT_EQ(a->expectedControlType(), vk::InputControlType::Button);
-        EXPECT_FALSE(a->initialStateCheck());
+        // A run held through a floor change runs on, as a held direction walks on; a press
+        // of interact, attack or pause counts only once it begins on the new floor.
+        EXPECT_EQ(a->initialStateCheck(), a == &g.Run());
     }
     EXPECT_EQ(&g.Get(), controls.asset().maps()[0].get());
     EXPECT_TRUE(controls.Contains(g.Run()));

@@ -13,7 +13,7 @@ using vktest::GnathosaurFloor;
 
 class Insecticide : public GnathosaurFloor {
 protected:
-    vk::SpriteRenderer& hint() { return *component<vk::SpriteRenderer>("player/InsecticideButton/Hint"); }
+    vk::SpriteRenderer& hint() { return *component<vk::SpriteRenderer>("player/InsecticideButton/Hint/Can"); }
     vk::PolygonCollider2D& hitbox() { return *spray().coll2D; }
     /// Holds the creature where it stands, so that only the spray and the test move things.
     void rootCreature() { creature().moveSpeed = 0; }

@@ -1,6 +1,10 @@
 // The corridor's small props: the plant and the lamp that are gone on their ids, the lamp that
 // blinks for ever, the screen flash, and the face in the wall that kills.
+#include <vector>
+
 #include "GhostFloor.h"
+#include "engine/core/Time.h"
+#include "game/achievements/Secrets_Unlock.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/props/ScreenFlash.h"
@@ -72,6 +76,36 @@ TEST_F(LightsProps, OverlappingFlashesEachRestoreTheDefaultColour) {
     seconds(flash.time / 2 + 0.05);
     EXPECT_EQ(flash.img->color, before) << "the first flash did not restore the overlay";
     EXPECT_EQ(flash.defaultColor, before);
+}
+
+// Every full-screen flash of the game, the ghost's and the secret's unlock flash alike, passes
+// one limit: asked for ten times a second, no more than three start within any one second, and
+// flashing comes back once the second is over.
+TEST_F(LightsProps, NoMoreThanThreeFullScreenFlashesInAnySecond) {
+    enter(28);
+    auto& flash = at<ScreenFlash>("Deviants/a28/Deviant28/gui");
+    auto* unlock = component<vk::Image>("Overlays/SecretFlash");
+    ASSERT_TRUE(flash.img && unlock);
+    std::vector<double> starts;
+    bool ghostLit = false;
+    float unlockAlpha = unlock->color.a;
+    for (int i = 0; i < 60 * 3; ++i) {
+        if (i % 6 == 0) {
+            if (i % 12 == 0)
+                flash.FlashScreen();
+            else
+                Secrets_Unlock::SecretsUnlock();
+        }
+        frames(1);
+        const bool lit = flash.img->color == flash.flashColor;
+        if (lit && !ghostLit) starts.push_back(vk::Time::unscaledTime());
+        if (unlock->color.a > unlockAlpha + 0.01f) starts.push_back(vk::Time::unscaledTime());
+        ghostLit = lit;
+        unlockAlpha = unlock->color.a;
+    }
+    ASSERT_GE(starts.size(), 6u) << "the flashes did not come back after their second";
+    for (std::size_t i = 0; i + 3 < starts.size(); ++i)
+        EXPECT_GE(starts[i + 3] - starts[i], 1.0 - 1e-6) << "four flashes within a second from " << starts[i];
 }
 
 // Id 38: the stain murmurs until the player walks into it; then the face comes out, the murmur

@@ -229,6 +229,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Leave{"SettingsByTheEastButton", "Settings", "Canvas/Settings/Vup", "<Gamepad>/buttonEast"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Escape leaves the settings page in the frame after it opened, before its rows have shown.
+TEST_F(MainMenuPages, SettingsTakeEscapeFromTheirFirstFrame) {
+    openMenu();
+    while (selectedName() != "Settings") tap("<Keyboard>/downArrow");
+    tap("<Keyboard>/enter");
+    ASSERT_FALSE(shown("Canvas/Settings/Vup"));
+    tap("<Keyboard>/escape");
+    EXPECT_EQ(selectedName(), "Start");
+    seconds(2);
+    EXPECT_TRUE(shown("Canvas/Home/Start"));
+    EXPECT_FALSE(shown("Canvas/Settings/Vup")) << "the rows came up over the home page";
+}
+
 }  // namespace
 
 namespace {

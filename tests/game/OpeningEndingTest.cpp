@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundsController.h"
 #include "game/cutscenes/EDController.h"
 #include "game/cutscenes/OPController.h"
 #include "game/run/GlobalVar.h"
@@ -115,6 +116,15 @@ TEST_F(Opening, APanEndingOffMinusThreeHoldsTheSequence) {
     EXPECT_FALSE(playShown());
 }
 
+/// Whether the shared source, which lives across loads, is sounding the button click.
+bool clickSounds() {
+    for (const auto& v : vk::AudioSystem::find()->voices())
+        if (v.source == SoundsController::audioSrc.get() && v.clip.name() == "UiClick") return true;
+    return false;
+}
+
+// The play button's click is heard in full: it plays on the shared source, not on the button that
+// the load destroys.
 TEST_F(Opening, ThePlayButtonStartsFloor13WithoutADeviant) {
     start("OP");
     ASSERT_TRUE(until([&] { return playShown(); }));
@@ -125,6 +135,8 @@ TEST_F(Opening, ThePlayButtonStartsFloor13WithoutADeviant) {
     EXPECT_EQ(scene(), "Scene0");
     EXPECT_EQ(GlobalVar::level, 13);
     EXPECT_EQ(GlobalVar::r, 0);
+    frames(2);
+    EXPECT_TRUE(clickSounds()) << "the click died with the opening";
 }
 
 class Ending : public vktest::GameFixture {
@@ -184,6 +196,8 @@ TEST_F(Ending, SkipReturnsToTheMainMenuAtOnceDuringAnyCardOrTheBlackOut) {
         frames(1);
         input().release("<Keyboard>/enter");
         EXPECT_EQ(scene(), "MainMenu");
+        frames(2);
+        EXPECT_TRUE(clickSounds()) << "the click died with the ending";
     }
 }
 

@@ -1,6 +1,7 @@
 // The pause menu in the corridor: the pause input toggles it and game time, interactions come
 // back a tenth of a second after resuming, notes and the restart menu hold the pause input, a
 // lost gamepad always pauses, and the panel's buttons lead to the main menu or out.
+#include <ostream>
 #include <string>
 
 #include "engine/core/Application.h"
@@ -235,5 +236,101 @@ TEST_F(PauseMenu, MainMenuEndsTheRunsCarriedStateAndItsTimer) {
     frames(1);
     EXPECT_EQ(vk::GameObject::find("TimeCounter"), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+// Pausing and taking the stairs in one frame: whichever wins, the floor that loads is either
+// running, or paused with its menu up and interactions held, never frozen behind no menu.
+struct PauseWithStairs {
+    const char* name;
+    const char* pause;     ///< pressed in the frame of the interact press; nullptr: unplug the pad
+    const char* interact;
+};
+void PrintTo(const PauseWithStairs& c, std::ostream* os) { *os << c.name; }
+
+class PauseAcrossALoad : public PauseMenu, public ::testing::WithParamInterface<PauseWithStairs> {};
+
+TEST_P(PauseAcrossALoad, LeavesThePauseStateAndItsMenuInStep) {
+    const PauseWithStairs& c = GetParam();
+    GlobalVar::level = 2;  // the next floor is floor 1, never a drawn deviant
+    enterCorridor();
+    plugPad();
+    vk::GameObject* stairs = vk::GameObject::find("Downstair");
+    ASSERT_NE(stairs, nullptr);
+    vk::Transform& player = PlayerController::instance->transform();
+    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
+    frames(5);
+
+    if (c.pause)
+        input().press(c.pause);
+    else
+        input().disconnectGamepad(kPad);
+    input().press(c.interact);
+    frames(1);
+    if (c.pause) input().release(c.pause);
+    input().release(c.interact);
+    frames(3);
+    ASSERT_EQ(GlobalVar::level, 1);
+    EXPECT_EQ(panelShown(), Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), Menu_Pause::ifPaused ? 0.0f : 1.0f);
+    if (Menu_Pause::ifPaused) {
+        EXPECT_FALSE(GlobalVar::E);
+        EXPECT_EQ(selected(), menu().buttonInit.get());
+        tap(kPauseKey);
+    }
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(panelShown());
+    const double at = vk::Time::time();
+    seconds(0.5);
+    EXPECT_GT(vk::Time::time(), at) << "time stays stopped";
+    EXPECT_TRUE(GlobalVar::E);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Presses, PauseAcrossALoad,
+    ::testing::Values(PauseWithStairs{"P_and_E", kPauseKey, "<Keyboard>/e"},
+                      PauseWithStairs{"Start_and_south", "<Gamepad>/start", "<Gamepad>/buttonSouth"},
+                      PauseWithStairs{"UnpluggedPad_and_E", nullptr, "<Keyboard>/e"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The menu's cancel, from whichever button is selected, resumes as Resume does, and the press
+// does not pause again.
+struct CancelCase {
+    const char* name;
+    const char* control;
+    const char* selected;
+};
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class CancelThePause : public PauseMenu, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(CancelThePause, Resumes) {
+    const CancelCase& c = GetParam();
+    enterCorridor();
+    plugPad();
+    tap(kPauseKey);
+    ASSERT_TRUE(Menu_Pause::ifPaused);
+    vk::EventSystem::current()->setSelectedGameObject(vk::GameObject::find(c.selected));
+    tap(c.control);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(panelShown());
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(vk::Application::quitRequested());
+    EXPECT_EQ(scene(), "Scene0");
+    seconds(0.2);
+    EXPECT_TRUE(GlobalVar::E);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Controls, CancelThePause,
+    ::testing::Values(CancelCase{"EscapeOnResume", "<Keyboard>/escape", "PauseMenu/Canvas/Menu/Panel/Buttons/Resume"},
+                      CancelCase{"EscapeOnQuit", "<Keyboard>/escape", "PauseMenu/Canvas/Menu/Panel/Buttons/Quit"},
+                      CancelCase{"EastOnMainMenu", "<Gamepad>/buttonEast",
+                                 "PauseMenu/Canvas/Menu/Panel/Buttons/MainMenu"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -198,6 +198,32 @@ TEST_P(PlayerRuns, HoldingRunWhileWalkingRunsAndLettingGoWalks) {
 INSTANTIATE_TEST_SUITE_P(Controls, PlayerRuns, ::testing::ValuesIn(kRunCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Run and the arrow held through the stairs: the next floor starts running, as it starts walking.
+class PlayerRunsOn : public Player, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(PlayerRunsOn, ThroughAFloorChange) {
+    const char* control = GetParam().control;
+    onFloor(2, 0);  // the next floor is floor 1, never a drawn deviant
+    enterCorridor();
+    input().connectGamepad(0);
+    placePlayer(xOf("Downstair"));
+    frames(3);
+    input().press("<Keyboard>/rightArrow");
+    input().press(control);
+    frames(3);
+    tap("<Keyboard>/e");
+    frames(5);
+    ASSERT_EQ(GlobalVar::level, 1);
+    EXPECT_TRUE(player().runMode);
+    EXPECT_FLOAT_EQ(vx(), kRun);
+    input().release(control);
+    frames(3);
+    EXPECT_FLOAT_EQ(vx(), kWalk);
+}
+INSTANTIATE_TEST_SUITE_P(Controls, PlayerRunsOn,
+                         ::testing::Values(kRunCases[0], kRunCases[1], kRunCases[2]),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Player, TheRightTriggerRunsOnlyOncePulledPastItsPressPoint) {
     enterCorridor();
     input().connectGamepad(0);

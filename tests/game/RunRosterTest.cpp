@@ -68,7 +68,7 @@ TEST_P(Roster, TheFloorShowsExactlyTheObjectsOfItsId) {
     EXPECT_FLOAT_EQ(xOf("upstair"), upMoved ? xOf("Markers/falseUpstair") : -20.0f);
     EXPECT_FLOAT_EQ(xOf("Downstair"), downMoved ? xOf("Markers/falseDownstair") : 20.0f);
     // On 26 the toilet doors swap, and the men's-toilet spawn moves with them.
-    EXPECT_FLOAT_EQ(xOf("Markers/BirthPoint1"), r == 26 ? xOf("Markers/BirthPoint2") : 5.0f);
+    EXPECT_FLOAT_EQ(xOf("Markers/BirthPoint1"), r == 26 ? xOf("Markers/BirthPoint2") : 5.9f);
     EXPECT_EQ(GlobalVar::r, r) << "dressing the floor changes no run state";
 }
 

@@ -219,10 +219,9 @@ TEST_F(Stairs, WalkingInShowsThePromptAndButtonAndWalkingOutHidesThem) {
     EXPECT_FALSE(button->activeSelf());
 }
 
-// Keys held while the next floor loads: the held direction walks on at once, but a held run or
-// interact key counts only once pressed again, so arriving on id 27 inside the moved down
-// stairs with E still held does not take them.
-TEST_F(Stairs, KeysHeldThroughTheLoadWalkOnButNeitherRunNorInteract) {
+// Keys held while the next floor loads: the held direction walks on and the held run runs on at
+// once, but a held interact key counts only once pressed again, so it takes no stairs there.
+TEST_F(Stairs, KeysHeldThroughTheLoadWalkAndRunOnButDoNotInteract) {
     onFloor(9, 3);
     start("Scene0");
     frames(2);
@@ -237,19 +236,35 @@ TEST_F(Stairs, KeysHeldThroughTheLoadWalkOnButNeitherRunNorInteract) {
     vk::Ref<PlayerController> arrived = PlayerController::instance;
 
     frames(2);
-    EXPECT_TRUE(zoneOf("Downstair").isPlayerEnter) << "on id 27 the floor starts at the down stairs";
     EXPECT_EQ(player().moveAct, (vk::Vec2{1, 0}));
-    EXPECT_FALSE(player().runMode);
+    EXPECT_TRUE(player().runMode);
     frames(10);
     EXPECT_TRUE(arrived) << "the held E took the stairs again";
     EXPECT_EQ(GlobalVar::level, 8);
-    EXPECT_FLOAT_EQ(body().velocity().x, 2.6f);
+    EXPECT_FLOAT_EQ(body().velocity().x, 5.0f);
 
     input().release("<Keyboard>/leftShift");
-    frames(1);
-    input().press("<Keyboard>/leftShift");
     frames(3);
-    EXPECT_FLOAT_EQ(body().velocity().x, 5.0f);
+    EXPECT_FLOAT_EQ(body().velocity().x, 2.6f);
+}
+
+// A double tap at the stairs: the second press lands on the new floor, where the player stands
+// in no zone, so it uses nothing (on id 27 the moved down stairs stood on the spawn point and
+// sent the run back to floor 13 unseen). The draws after it are tried as a table.
+TEST_F(Stairs, ADoubleTapTakesTheStairsOnce) {
+    for (int draw : {27, 11, 5}) {
+        SCOPED_TRACE("floor 12 drawn as " + std::to_string(draw));
+        onFloor(13, 0);
+        start("Scene0");
+        frames(2);
+        standAt("Downstair");
+        seedSoNextDrawIs(draw);
+        tap("<Keyboard>/e");
+        tap("<Keyboard>/e");
+        frames(10);
+        EXPECT_EQ(GlobalVar::level, 12);
+        EXPECT_EQ(GlobalVar::r, draw);
+    }
 }
 
 TEST_F(Stairs, PressingEAwayFromTheStairsDoesNothing) {

@@ -32,6 +32,7 @@ inline vk::GameObject* objectAt(std::string_view path) {
 
 class CorridorFixture : public GameFixture {
 protected:
+    using GameFixture::GameFixture;
     /// Sets the run state as `--floor N --deviant D` does, before the scene loads.
     static void onFloor(int level, int r) {
         GlobalVar::level = level;

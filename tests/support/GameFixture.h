@@ -20,12 +20,15 @@ namespace vktest {
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() {
+    /// The game in an offscreen picture of that size (as `--size`).
+    explicit GameFixture(int width = 1280, int height = 720) {
         resetEngineStatics();
         game::resetStatics();  // tests in one process each start as a new run of the game would
         vk::Log::clear();
         options.headless = true;
         options.noSave = true;
+        options.width = width;
+        options.height = height;
         std::string error;
         EXPECT_TRUE(vk::Project::load(engine.scenes(), error)) << error;
         vk::installSubsystems(engine, platform, options);

@@ -16,12 +16,15 @@ struct RunResult {
     std::string out;  // standard output and standard error, in order
 };
 
-inline RunResult runVornik(const std::string& args, const std::string& stdinText = "") {
+/// `environment`: arguments of env(1) for the run, such as "-u HOME" or "NAME=value".
+inline RunResult runVornik(const std::string& args, const std::string& stdinText = "",
+                           const std::string& environment = "") {
     static int calls = 0;
     std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
                         std::to_string(++calls) + ".txt";
     std::ofstream(input) << stdinText;
-    std::string command = std::string(VORNIK_BINARY) + " " + args + " < " + input + " 2>&1";
+    std::string command = (environment.empty() ? "" : "env " + environment + " ") + std::string(VORNIK_BINARY) + " " +
+                          args + " < " + input + " 2>&1";
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;

@@ -41,11 +41,15 @@ def write(path, data):
         json.dump(data, f, indent=1, ensure_ascii=False); f.write("\n")
 
 # ---------------------------------------------------------------- prefabs
+# Prompts draw in the unlit layer, readable in the darkest stretch, and name the control of the
+# device in use.
 write("prefabs/Prompt.prefab.json", obj("E", comps=[
-    sprite("prompt/bob0", "Foreground", 20), {"type": "EController", "E": "prompt/bob0"}]))
+    sprite("prompt/bob0", "Glow", 20), {"type": "EController", "E": "prompt/bob0"},
+    {"type": "ControlPrompt", "action": "Interact"}]))
 
 # Every lamp hums; its hum fades out within 8 units of the player and pans to its side.
-HUM = 0.3
+HUM = 0.11  # the lamps' hum, low enough that footsteps read over it
+PIPES = 0.25  # the distant pipes, well under the hum
 write("prefabs/Lamp.prefab.json", obj("Lamp", comps=[
     sprite("ceiling_lamp/on", "Props", 5),
     {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True, "volume": 0},
@@ -121,11 +125,12 @@ shell += [
 
 lamps = [{"prefab": "Lamp", "name": f"Lamp{i}", "position": [x, 8]} for i, x in enumerate(range(-20, 21, 5))]
 
-# Zones of things used at the right end stay apart by more than the player's width (0.55), so
-# one press never uses two of them: the moved up stairs (17.2), the exit doors (17.4), the down
-# stairs (20).
-STAIRS_ZONE = 2.0
-EXIT_ZONE = 1.4
+# No two interaction zones of a floor lie closer than the player is wide (0.55) plus a margin, so
+# one press never uses two of them, and no spawn marker stands in one. At the right end: door 4
+# (15.9), the moved up stairs and the exit doors (17.8), the down stairs (20). The stairs' zones
+# still reach the player stopped at the back of the stairwell.
+STAIRS_ZONE = 1.6
+EXIT_ZONE = 1.2
 
 def stairs(kind, cls, x, frame, sign, sign_frame, sign_selector=None):
     sign_comps = [sprite(f"{sign}/{sign_frame}", "Props", 4)]
@@ -134,26 +139,28 @@ def stairs(kind, cls, x, frame, sign, sign_frame, sign_selector=None):
                                    trigger(STAIRS_ZONE, 3.0), {"type": cls, "E": f"{kind}/E"}],
                children=[prompt(3.4), obj("UpSign" if cls == "upstair" else "DownSign", [0, 4.2], comps=sign_comps)])
 
-DOOR_ZONE = 1.2  # a door's zone is its leaf; neighbouring doors stand 3 units apart
+DOOR_ZONE = 1.0  # a door's zone is the middle of its leaf, in front of it
 
-def door(name, x, number, plate_selector=None, zone=(DOOR_ZONE, 0.0)):
+def door(name, x, number, plate_selector=None):
     d = {"prefab": "Door", "name": name, "position": [x, 0],
-         "components": [trigger(zone[0], 2.4, zone[1]), {"type": name, "E": f"Props/{name}/E"}],
+         "components": [trigger(DOOR_ZONE, 2.4), {"type": name, "E": f"Props/{name}/E"}],
          "children": [prompt(3.0)],
          "set": {"Plate": {"components": [sprite(f"door_number/n{number}", "Default", 3)]}}}
     if plate_selector:
         d["set"]["Plate"]["components"].append({"type": plate_selector})
     return d
 
-markers = [obj(n, [x, 0]) for n, x in [("BirthPoint", -17), ("falseDownstair", -17), ("BirthPoint2", 8),
-                                         ("falseWcM", 8), ("falseWcW", 5), ("BirthPoint3", 16), ("falseUpstair", 17.2)]]
-markers.append(obj("BirthPoint1", [5, 0], comps=[{"type": "BirthPoint1", "Birthpoint2": "Markers/BirthPoint2"}]))
+# The player comes back beside a toilet door or door 4, not in its zone, so a press carried over
+# from the way back uses nothing. On id 27 the down stairs take the up stairs' place.
+markers = [obj(n, [x, 0]) for n, x in [("BirthPoint", -17), ("falseDownstair", -20), ("BirthPoint2", 7.1),
+                                         ("falseWcM", 8), ("falseWcW", 5), ("BirthPoint3", 16.7), ("falseUpstair", 17.8)]]
+markers.append(obj("BirthPoint1", [5.9, 0], comps=[{"type": "BirthPoint1", "Birthpoint2": "Markers/BirthPoint2"}]))
 
 labels_children, label_comps = [], []
 for n in range(1, 14):
     kids = [obj(f"{n}F", [0, 1.6], comps=[sprite(f"floorplate/f{n}", "Props", 3)])]
     if n == 1:
-        kids.append(obj("Exitdoor", [31.4, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
+        kids.append(obj("Exitdoor", [31.8, 0], comps=[sprite("exit_door/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                                    {"type": "Exitdoor", "E": "FloorLabels/Floor1/Exitdoor/E",
                                                     "flashColor": "#ffffffe0",
                                                     **({"img": "Overlays/ExitFlash"} if optional_prefabs("Overlays") else {})}],
@@ -176,9 +183,10 @@ props = [
             sprite("guard/read0", "Characters", 1), {"type": "Animator", "controller": "guard"},
             trigger(3.0, 2.4, -1.3), {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
             {"type": "GuardSound", "paper": "PaperRustle"}, {"type": "GuardCBehavior"}]),
-        obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Foreground", 0)])]),
+        # The counter hides the seated guard's legs (order 1) and stands behind the player (10).
+        obj("BoothFront", [0, 0], comps=[sprite("guard_booth/front", "Characters", 5)])]),
     obj("Elevator", [2, 0], comps=[
-        sprite("elevator/closed", "Default", 2), trigger(1.4, 2.6), {"type": "Elevator", "E": "Props/Elevator/E"},
+        sprite("elevator/closed", "Default", 2), trigger(DOOR_ZONE, 2.6), {"type": "Elevator", "E": "Props/Elevator/E"},
         {"type": "AudioSource", "clip": "ElevatorHum", "loop": True, "playOnAwake": True, "volume": 0},
         {"type": "CloseSound", "player": "player", "maxVolume": 0.45, "maxRange": 0.6}], children=[
         obj("Indicator", [0, 2.9], comps=[sprite("elevator_indicator/idle", "Default", 3)]), prompt(3.35)]),
@@ -190,7 +198,7 @@ props = [
     obj("Wcw", [8, 0], comps=[sprite("door_wc/closed", "Default", 2), trigger(DOOR_ZONE, 2.4),
                               {"type": "Wcw", "E": "Props/Wcw/E"}], children=[
         obj("SignWomen", [0, 2.55], comps=[sprite("sign_wc_women", "Default", 3), {"type": "a44"}]), prompt(3.25)]),
-    obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2), {"type": "Animator", "controller": "cat"}, trigger(1.2, 1.4),
+    obj("Kitty", [11, 0], comps=[sprite("cat/sit0", "Characters", 2), {"type": "Animator", "controller": "cat"}, trigger(1.0, 1.4),
                                  {"type": "Kitty", "E": "Props/Kitty/E", "love": "Props/Kitty/Love"}],
         # The heart shown by petting after the cat's secret rises over the player, fades and hides
         # itself (`s1`).
@@ -199,8 +207,7 @@ props = [
     obj("Extinguisher", [12.0, 0.35], comps=[sprite("fire_extinguisher", "Props", 2), {"type": "a37"}]),
     door("Door3", 13, 3),
     obj("Bench", [14.6, 0], comps=[sprite("bench", "Props", 1), {"type": "a20_1"}]),
-    # Door 4's zone keeps to its left half: on id 11 the moved up stairs' zone begins at 16.2.
-    door("Door4", 16, 4, zone=(0.9, -0.8)),
+    door("Door4", 15.9, 4),
 ]
 
 # The secret decorations, each kept only once its secret is earned (`s2` … `s6`). Each stands
@@ -219,7 +226,7 @@ def decoration(name, gate, x, y, art, layer, order, glint_at):
 
 decorations = [
     # On the booth's counter, right of the guard and of whatever sits in his place.
-    decoration("Doll", "s2", 0.1, 1.125, "booth_doll", "Foreground", 1, [0.16, 0.34]),
+    decoration("Doll", "s2", 0.1, 1.125, "booth_doll", "Characters", 6, [0.16, 0.34]),
     # High between the toilet doors, level with their signs.
     decoration("Clock", "s4", 6.5, 2.45, "wall_clock", "Default", 1, [0.2, 0.4]),
     # On the floor by the up stairs, left of where the player comes in.
@@ -234,7 +241,7 @@ deviant_contents = {
     11: [obj("WallScratches", [-20, 4.2], comps=[sprite("wall_scratches", "Props", 4)]),
          # The men's door opened onto brickwork: shown by the door when it is tried.
          obj("WcmBricks", [5, 0], active=False, comps=[sprite("brick_wall", "Default", 3)])],
-    42: [obj("FalseExit", [17.4, 0], comps=[sprite("exit_door_false/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
+    42: [obj("FalseExit", [17.8, 0], comps=[sprite("exit_door_false/closed", "Default", 2), trigger(EXIT_ZONE, 2.6),
                                          {"type": "Exitdoorfalse", "E": "Deviants/a42/FalseExit/E"}],
              children=[prompt(2.9), obj("ExitSign", [0, 2.6], comps=[sprite("exit_sign_false/on", "Props", 4)])])],
 }
@@ -260,7 +267,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
                 for i, x in enumerate(range(-20, 21, 5))]
   return {"objects": [
     obj("Main Camera", [-13.1, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-13.1, 4],
          "maxPosition": [13.1, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": ambient, "vignette": 0.5, "grain": 0.05}]),
@@ -269,6 +276,11 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("MinCounter", comps=[{"type": "MinCounter"}]),
     obj("Corridor", children=shell),
     obj("Lamps", children=lamps_here),
+    # The building's pipes, far off, now and then. They give way to what the player listens for:
+    # every deviant's sound, and the stings and doors of the shared sound player.
+    obj("Pipes", comps=[{"type": "AudioSource", "clip": "DistantPipes", "playOnAwake": False, "volume": PIPES},
+                        {"type": "OccasionalSound", "minWait": 15, "maxWait": 40, "fadeOut": 1.0, "seed": 7,
+                         "cues": ["Deviants", "SoundsController"]}]),
     stairs("upstair", "upstair", -20, "left", "sign_up", "left", "a11_"),
     stairs("Downstair", "Downstair", 20, "right", "sign_down", "right"),
     floor_labels,
@@ -295,7 +307,7 @@ write("scenes/Scene5.scene.json", dark_corridor())
 # Behind the false exit: a black stairwell, lit by one weak bulb.
 write("scenes/Scene3.scene.json", {"objects": [
     obj("Main Camera", [0, 4, -10], tag="MainCamera", comps=[
-        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"},
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9},
         {"type": "CameraFollow", "target": "player", "smoothing": 0.12, "minPosition": [-3, 4], "maxPosition": [3, 4]}]),
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": "#0b0b0d", "vignette": 0.65, "grain": 0.08}]),
     obj("GlobalVar", comps=[{"type": "GlobalVar"}, {"type": "DeathCount"}]),

@@ -45,6 +45,10 @@ def wobj(name, pos, comps=None, children=None, **kw):
 # Stings are made to peak at about -1 dB; two of them at once would clip, so the sources that
 # play them together leave 2 dB of headroom.
 STING_VOLUME = 0.8
+# Room tone: the office's three lamps hum until the switch-off; under them, and on alone in the
+# dark, the building's heating pipes. Both sit well below the typing and the stings.
+OFFICE_HUM = 0.1
+OFFICE_PIPES = 0.2
 
 # A small office at night. The camera pans from x = -8 to -3, where the tenant types at the desk;
 # the sequence goes on when the pan arrives (camP2 must stand at x = -3 exactly). The tenant
@@ -79,7 +83,8 @@ office += [
     wobj("Desk", [-1.9, 0], comps=[sprite("office_desk", "Props", 4)]),
     wobj("Monitor", [-1.5, 34 / 32], comps=[sprite("office_computer/monitor", "Props", 5)]),
 ]
-light_all = wobj("LightAll", [0, 0], children=[
+light_all = wobj("LightAll", [0, 0], comps=[
+    {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True, "volume": OFFICE_HUM}], children=[
     wobj(f"Lamp{i}", [x, 8], comps=[sprite("ceiling_lamp/on", "Props", 5)], children=[
         wobj("Pool", [0, -1.2], comps=[{"type": "Light2D", "kind": "Cone", "color": "#e8f2e2", "intensity": 0.95,
                                         "radius": 8.0, "softness": 0.6, "angle": 58, "direction": 270}]),
@@ -106,7 +111,8 @@ write("scenes/OP.scene.json", {"objects": [
     obj("Lighting", comps=[{"type": "SceneLighting", "ambient": "#0b0e11", "vignette": 0.55, "grain": 0.05}]),
     obj("CamP1", position=[-8, 4, -10]),
     obj("CamP2", position=[-3, 4, -10]),
-    obj("Office", children=office),
+    obj("Office", comps=[{"type": "AudioSource", "clip": "DistantPipes", "loop": True, "playOnAwake": True,
+                          "volume": OFFICE_PIPES}], children=office),
     light_all, computer, ghost, op_player,
     obj("OPController", comps=[
         {"type": "AudioSource", "playOnAwake": False, "volume": STING_VOLUME},
@@ -128,7 +134,7 @@ write("scenes/OP.scene.json", {"objects": [
         lang_button("PlayButton", (0, -390), ["开始", "開始", "Play", "プレイ"],
                     call("Canvas/PlayButton", "Menu_OPStart", "GameStart"), text_size=40, size=(384, 96),
                     navigation="Vertical",
-                    extra=[{"type": "AudioSource", "playOnAwake": False}, {"type": "Menu_OPStart", "start1": CLICK}]),
+                    extra=[{"type": "Menu_OPStart", "start1": CLICK}]),
     ]),
     event_system("Canvas/PlayButton"),
 ]})
@@ -147,6 +153,8 @@ ED_CARDS = [
 ED_CAPTIONS = [["室外，凌晨一点十三分", "室外，凌晨一點十三分", "Outside, 1:13 a.m.", "屋外、午前1時13分"],
                ["那栋楼", "那棟樓", "The building", "あの建物"]]
 GREY = "#33333300"
+# Room tone: the night outside, wind and a far-off city, through the cards and the black-out.
+NIGHT_WIND = 0.4
 
 def card(k, picture, lines):
     return obj(f"Card{k}", comps=[rect(pos=(0, 40), size=(1400, 640))], children=[
@@ -164,9 +172,9 @@ write("scenes/ED.scene.json", {"objects": [
     obj("EDController", comps=[{"type": "EDController", "screenDark": "Canvas/ScreenDark",
                                 "text1": "Canvas/Card1", "text2": "Canvas/Card2", "text3": "Canvas/Card3",
                                 "text4": "Canvas/Card4", "caption1": "Canvas/Caption1", "caption2": "Canvas/Caption2"}]),
-    obj("Canvas", comps=[
-        canvas(0), {"type": "AudioSource", "playOnAwake": False},
-        {"type": "ED_Canvas", "BSkip": "Canvas/Skip", "start1": CLICK}], children=[
+    obj("Night", comps=[{"type": "AudioSource", "clip": "NightWind", "loop": True, "playOnAwake": True,
+                         "volume": NIGHT_WIND}]),
+    obj("Canvas", comps=[canvas(0), {"type": "ED_Canvas", "BSkip": "Canvas/Skip", "start1": CLICK}], children=[
         obj("LanguageController", comps=[{"type": "LanguageController"}]),
         obj("Backdrop", comps=[FULL, image("#a7b0aa", raycast=False)]),
         *[card(k + 1, p, lines) for k, (p, lines) in enumerate(ED_CARDS)],
@@ -184,6 +192,7 @@ write("scenes/ED.scene.json", {"objects": [
 # consent form; agreeing shows the splash and, 3 s later, the game's own start (build index 1).
 # Before the game's languages are known, the form speaks Chinese and English.
 BILINGUAL = "WENQUANYI BITMAP SONG 16PX SDF 2"
+CONSENT_PIPES = 0.15
 CHOOSE, OPEN = "BoxUiManager/BoxUiCanvas/ChooseBoxForm", "BoxUiManager/BoxUiCanvas/OpenBoxForm"
 
 def box(k):
@@ -245,6 +254,9 @@ write("scenes/Consent.scene.json", {"objects": [
     obj("BoxUiManager", comps=[{"type": "BoxUiManager", "OpenboxForm": OPEN}], children=[
         obj("BoxUiCanvas", comps=[canvas(50)], children=[choose_form, open_form])]),
     obj("GameScene", comps=[{"type": "GameScene"}]),
+    # Room tone while the form is read: the building's pipes, far off.
+    obj("RoomTone", comps=[{"type": "AudioSource", "clip": "DistantPipes", "loop": True, "playOnAwake": True,
+                            "volume": CONSENT_PIPES}]),
     obj("Consent", comps=[canvas(0), {"type": "StartUiManage", "AgreeForm": "Consent/AgreeForm",
                                       "SplashForm": "Consent/SplashForm",
                                       "AgreeContent": "Consent/AgreeForm/Panel/Content"}], children=[

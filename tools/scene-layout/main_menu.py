@@ -76,9 +76,17 @@ def neon(name, shape, x, y, behaviour):
     return obj(name, position=[x, y, 0], comps=[sprite(f"neon_signs/{shape}_off", 3)], children=[
         obj("Lit", tag="B2Light", comps=[sprite(f"neon_signs/{shape}_on", 4), behaviour])])
 
+# Room tone: the title's hum, and under everything the building's heating pipes, on through the
+# fade to the first scene.
+TITLE_HUM = 0.06
+MENU_PIPES = 0.15
+
 b1 = obj("b1", position=[0, 0, 0], children=[
     obj("Title", position=[0, 2.6, 0], scale=[2, 2, 1], comps=[sprite("title_logo/off", 1)], children=[
-        obj("BLight", comps=[sprite("title_logo/on", 2), {"type": "Title_Light", "breathTime": 2.4, "recoverTime": 0.18}])]),
+        # The lit title buzzes like the corridor's lamps, until a game starts and it goes out.
+        obj("BLight", comps=[sprite("title_logo/on", 2), {"type": "Title_Light", "breathTime": 2.4, "recoverTime": 0.18},
+                             {"type": "AudioSource", "clip": "LampHum", "loop": True, "playOnAwake": True,
+                              "volume": TITLE_HUM}])]),
     neon("NeonStart", "down", -3.15, home_world_y(0), {"type": "Title_Neon1Button", "button1": "Canvas/Home/Start"}),
     neon("NeonPages", "eye", 3.15, (home_world_y(1) + home_world_y(2)) / 2,
          {"type": "Title_Neon2Button", "button1": "Canvas/Home/Achievements", "button2": "Canvas/Home/Settings"}),
@@ -210,8 +218,10 @@ def panel(name, title, body, title_color=BRASS):
     ])
 
 def cell_button(name, local, panel_path):
+    # Hovering a cell selects it, so the mouse shows the information as the keys do.
+    on_page = {**ON_PAGE, "pointerEnter": call(f"Canvas/AchievementInfo/{name}", "Title_Achievement", "Hover")}
     return obj(name, comps=[rect(pos=gallery_point(local), size=(96, 96)), image(sprite="gallery_cursor/frame"),
-                            selectable(CURSOR_TINT, []), ON_PAGE,
+                            selectable(CURSOR_TINT, []), on_page,
                             {"type": "Title_Achievement", "AchievementInfo": panel_path}])
 
 def gallery():
@@ -253,7 +263,9 @@ menu = {"type": "MainMenu", "mainCamera": "Main Camera", "eventSystem": "EventSy
 
 write("scenes/MainMenu.scene.json", {"objects": [
     obj("Main Camera", tag="MainCamera", position=[0, 0, -10],
-        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}]),
+        comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#0a0d0e"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9}]),
+    obj("RoomTone", comps=[{"type": "AudioSource", "clip": "DistantPipes", "loop": True, "playOnAwake": True,
+                            "volume": MENU_PIPES}]),
     b1, b2, b3, bBack, *anchors,
     obj("Canvas", comps=[{"type": "Canvas", "sortingOrder": 0, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
                          {"type": "AudioSource", "playOnAwake": False}, menu], children=[

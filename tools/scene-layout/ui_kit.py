@@ -54,7 +54,7 @@ def call(target, component, operation):
 
 def camera(pos=(0, 0)):
     return obj("Main Camera", tag="MainCamera", position=[pos[0], pos[1], -10],
-               comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}])
+               comps=[{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#000000"}, {"type": "Camrea16_9", "m_width": 16, "m_height": 9}])
 
 def event_system(first):
     return obj("EventSystem", comps=[{"type": "EventSystem", "firstSelected": first}, {"type": "InitButton"}])

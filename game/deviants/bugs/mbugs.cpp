@@ -34,9 +34,7 @@ void mbugs::Stop() {
     if (anim) anim->speed = 0;
 }
 
-void mbugs::ZoneOff() {
-    for (auto* zone : gameObject().getComponents<vk::Collider2D>()) zone->setEnabled(false);
-}
+void mbugs::ZoneOff() { layDown(); }
 
 namespace {
 const bool registered = vk::registerComponent<mbugs>("mbugs", [](vk::TypeBuilder<mbugs>& t) {

@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/deviants/guards/GuardMHit.h"
+#include "game/deviants/guards/GuardMSound.h"
 #include "game/deviants/hostile/Chase.h"
 #include "game/doors/Wcm.h"
 #include "game/player/PlayerController.h"
@@ -20,8 +22,13 @@ void GuardMBehavior::Start() {
 void GuardMBehavior::Update() {
     if (!anim || !rb) return;
     vk::Vec2 v = rb->velocity();
-    if (anim->isName(kChaseState))
-        rb->setVelocity({chaseVelocityX(), v.y});
+    if (atWall_) return;
+    if (anim->isName(kChaseState)) {
+        if (transform().position().x <= wallX)
+            stopAtWall();
+        else
+            rb->setVelocity({chaseVelocityX(), v.y});
+    }
     else if (anim->isName(kGameoverState))
         rb->setVelocity({v.x * kSlide, v.y});
 }
@@ -36,6 +43,18 @@ float GuardMBehavior::chaseVelocityX() const {
     vk::Vec3 aim{player->transform().position().x, at.y, 0};
     if (aim.x > at.x) return -moveSpeed;  // he only ever runs down the corridor towards -x
     return (chase::step(at, aim, moveSpeed * dt).x - at.x) / dt;
+}
+
+// A guard who missed runs into the end of the corridor: he stops there, stands still, catches no
+// more (the up stairs beside him stay the way out), and his running loop fades out.
+void GuardMBehavior::stopAtWall() {
+    atWall_ = true;
+    armCatch(false);
+    rb->setVelocity({0, rb->velocity().y});
+    vk::Vec3 at = transform().position();
+    transform().setPosition({wallX, at.y, at.z});
+    anim->speed = 0;
+    if (auto* voice = gameObject().getComponent<GuardMSound>()) voice->fadeOut();
 }
 
 void GuardMBehavior::OnTriggerEnter2D(vk::Collider2D& other) {
@@ -55,14 +74,22 @@ void GuardMBehavior::bloodSpit() {
     blood->transform().setPosition({at.x - 1.5f, at.y, 0});
 }
 
+// Up and running he leaves the booth: drawn in front of its counter and of the player, so the
+// chase and the catch are in view.
 void GuardMBehavior::CatchOn() {
+    if (auto* picture = gameObject().getComponent<vk::SpriteRenderer>()) picture->sortingOrder = runningOrder;
+    if (!atWall_) armCatch(true);
+}
+
+void GuardMBehavior::armCatch(bool armed) {
     if (auto* hit = gameObject().getComponentInChildren<GuardMHit>(true))
-        if (auto* hitbox = hit->gameObject().getComponent<vk::BoxCollider2D>()) hitbox->setEnabled(true);
+        if (auto* hitbox = hit->gameObject().getComponent<vk::BoxCollider2D>()) hitbox->setEnabled(armed);
 }
 
 namespace {
 const bool registered = vk::registerComponent<GuardMBehavior>("GuardMBehavior", [](vk::TypeBuilder<GuardMBehavior>& t) {
     t.field("moveSpeed", &GuardMBehavior::moveSpeed).field("blood", &GuardMBehavior::blood);
+    t.field("wallX", &GuardMBehavior::wallX).field("runningOrder", &GuardMBehavior::runningOrder);
     t.operation("Stop", &GuardMBehavior::Stop).operation("bloodSpit", &GuardMBehavior::bloodSpit);
     t.operation("CatchOn", &GuardMBehavior::CatchOn);
 });

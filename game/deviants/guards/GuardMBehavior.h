@@ -19,6 +19,8 @@ public:
     static constexpr float kSlide = 0.9f;  ///< share of his speed kept each frame after the catch
 
     float moveSpeed = 0;            ///< chase speed, units a second
+    float wallX = 0;                ///< world x where the corridor's end stops his run
+    int runningOrder = 0;           ///< sorting order once he is up: in front of the booth and the player
     vk::Ref<vk::GameObject> blood;  ///< the spatter left where he bites
     vk::Ref<vk::Rigidbody2D> rb;
     vk::Ref<vk::Animator> anim;
@@ -36,5 +38,8 @@ public:
     void CatchOn();
 
 private:
+    bool atWall_ = false;
     float chaseVelocityX() const;
+    void stopAtWall();
+    void armCatch(bool armed);
 };

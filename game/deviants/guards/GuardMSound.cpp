@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "game/audio/SoundsController.h"
 
 void GuardMSound::Start() {
@@ -28,6 +29,23 @@ void GuardMSound::Catch() {
     play(caught);
 }
 
+void GuardMSound::fadeOut() {
+    stopAllRoutines();
+    startRoutine(fading());
+}
+
+vk::Routine GuardMSound::fading() {
+    if (!audioSrc) co_return;
+    const float from = audioSrc->volume();
+    for (double t = 0; t < fadeSeconds; t += vk::Time::deltaTime()) {
+        audioSrc->setVolume(from * static_cast<float>(1.0 - t / fadeSeconds));
+        co_await vk::NextFrame();
+    }
+    audioSrc->Stop();
+    audioSrc->setLoop(false);
+    audioSrc->setVolume(from);
+}
+
 void GuardMSound::CrashSound() { SoundsController::PlayCrash(); }
 
 void GuardMSound::play(const Clip& clip) {
@@ -38,6 +56,7 @@ namespace {
 const bool registered = vk::registerComponent<GuardMSound>("GuardMSound", [](vk::TypeBuilder<GuardMSound>& t) {
     t.field("newsDown", &GuardMSound::newsDown).field("headup", &GuardMSound::headup);
     t.field("chase", &GuardMSound::chase).field("caught", &GuardMSound::caught).field("chew", &GuardMSound::chew);
+    t.field("fadeSeconds", &GuardMSound::fadeSeconds);
     t.operation("News", &GuardMSound::News).operation("Headup", &GuardMSound::Headup);
     t.operation("ChaseSound", &GuardMSound::ChaseSound).operation("Catch", &GuardMSound::Catch);
     t.operation("Eat", &GuardMSound::Eat).operation("CrashSound", &GuardMSound::CrashSound);

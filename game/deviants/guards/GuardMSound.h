@@ -32,6 +32,11 @@ public:
     void Eat() { play(chew); }
     void CrashSound();
 
+    /// Fades the running loop out over fadeSeconds, then stops it.
+    void fadeOut();
+    float fadeSeconds = 1.5f;
+
 private:
     void play(const Clip& clip);
+    vk::Routine fading();
 };

@@ -13,6 +13,10 @@ public:
 
 protected:
     Bugs() = default;  // only the creatures that derive from it are placed in scenes
+
+    /// A dead creature blocks nothing and touches nothing: every collider of its object and of
+    /// its parts is switched off, its body left lying where it fell.
+    void layDown();
 };
 
 /// Registers the damageable creature's editable field for a creature type.

@@ -56,6 +56,7 @@ void gnathosuarBehavior::Update() {
 void gnathosuarBehavior::checkDamage() {
     if (health <= 0) {
         if (anim) anim->setTrigger("Death");
+        if (live) layDown();
         live = false;
     } else if (lastHealth > static_cast<float>(health)) {
         if (anim) anim->setTrigger("Hurt");

@@ -15,7 +15,7 @@ set_target_properties(vornik PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VORNIK_SITE_D
 # The resource store finds "content" and "content-generated" beside the program, at the root.
 target_link_options(vornik PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sENVIRONMENT=web
-  -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=FS,callMain,addRunDependency,removeRunDependency,UTF8ToString"
+  -sFORCE_FILESYSTEM=1 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=FS,callMain,addRunDependency,removeRunDependency,ccall"
   # SDL built outside emscripten's ports calls these library functions.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-functions.json"
   "SHELL:--preload-file ${VORNIK_CONTENT_DIR}@/content"

@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/persist/SafeFile.h"
+#include "engine/ui/InterfaceSystem.h"
+#include "engine/ui/UiScript.h"
 
 namespace {
 
@@ -21,10 +24,26 @@ EM_JS(void, vornikPageEnded, (int exitCode), {
 }  // namespace
 
 /// The game's state as the trace's "state" line gives it (scene, floor, player…), as JSON text,
-/// for the page's tests: Module.UTF8ToString(Module._vornikStateJson()).
+/// for the page's tests: Module.ccall("vornikStateJson", "string", [], []).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vornikStateJson() {
     static std::string text;
     text = vk::Trace::state().dump();
+    return text.c_str();
+}
+
+/// Where the interface object `target` (as a script's "click" names it) shows: its centre in
+/// 0..1 of the canvas from the top left, as JSON text ({"x":…,"y":…}), or "null".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vornikInterfacePoint(const char* target) {
+    static std::string text;
+    text = "null";
+    vk::InterfaceSystem* ui = vk::Engine::current().get<vk::InterfaceSystem>();
+    std::string error;
+    vk::GameObject* object = ui ? vk::findInterfaceTarget(target, error) : nullptr;
+    if (!object) return text.c_str();
+    ui->layout();
+    const vk::Vec2 screen = ui->screenSize();
+    const vk::Vec2 centre = vk::interfaceCentre(*object);
+    text = nlohmann::json{{"x", centre.x / screen.x}, {"y", 1.0f - centre.y / screen.y}}.dump();
     return text.c_str();
 }
 

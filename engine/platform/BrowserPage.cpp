@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/persist/SafeFile.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/UiScript.h"
 
@@ -41,9 +42,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vornikInterfacePoint(const char* tar
     vk::GameObject* object = ui ? vk::findInterfaceTarget(target, error) : nullptr;
     if (!object) return text.c_str();
     ui->layout();
-    const vk::Vec2 screen = ui->screenSize();
+    // Screen points are y up from the viewport's corner; the canvas has the bars around it.
     const vk::Vec2 centre = vk::interfaceCentre(*object);
-    text = nlohmann::json{{"x", centre.x / screen.x}, {"y", 1.0f - centre.y / screen.y}}.dump();
+    const vk::PixelRect view = vk::Screen::viewport();
+    const float x = (float(view.x) + centre.x) / float(vk::Screen::outputWidth());
+    const float y = (float(view.y + view.h) - centre.y) / float(vk::Screen::outputHeight());
+    text = nlohmann::json{{"x", x}, {"y", y}}.dump();
     return text.c_str();
 }
 

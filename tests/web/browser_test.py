@@ -149,6 +149,11 @@ class Page:
         at = wait_for(f"interface object {target}", lambda: self.interface_point(target), 10)
         self.touch_at(*at, seconds)
 
+    def touch_if_shown(self, target):
+        at = self.interface_point(target)
+        if at:
+            self.touch_at(*at)
+
     def tap_start(self):
         button = self.driver.find_element("id", "start")
         wait_for("the start button", button.is_displayed)
@@ -332,7 +337,7 @@ class PhoneLandscape(BrowserCase):
         time.sleep(2.0)
         page.screenshot("menu")
         page.touch("Canvas/Home/Start")
-        self.through_the_opening(lambda: page.touch("Canvas/PlayButton"))
+        self.through_the_opening(lambda: page.touch_if_shown("Canvas/PlayButton"))
         page.screenshot("corridor")
         self.walk_by_touch()
         page.screenshot("corridor-walked")

@@ -96,7 +96,7 @@ class Page:
 
     def open(self, query=""):
         self.driver.get(f"http://127.0.0.1:{SERVER.server_address[1]}/{query}")
-        wait_for("the page to load the game", lambda: self.page()["state"] in ("ready", "failed"))
+        wait_for("the page to load the game", lambda: self.page()["state"] != "loading", 60)
         self.assert_healthy()
 
     def page(self):

@@ -27,17 +27,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
+    @classmethod
+    def gzipped(cls, path):
+        stamp = os.path.getmtime(path)
+        cached = cls.compressed.get(path)
+        if not cached or cached[0] != stamp:
+            with open(path, "rb") as f:
+                cached = (stamp, gzip.compress(f.read(), compresslevel=9))
+            cls.compressed[path] = cached
+        return cached[1]
+
     def do_GET(self):
         path = self.translate_path(self.path)
         if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
             return super().do_GET()
-        stamp = os.path.getmtime(path)
-        cached = self.compressed.get(path)
-        if not cached or cached[0] != stamp:
-            with open(path, "rb") as f:
-                cached = (stamp, gzip.compress(f.read(), compresslevel=9))
-            self.compressed[path] = cached
-        body = cached[1]
+        body = self.gzipped(path)
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
@@ -50,7 +54,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 
 def make_server(site, port):
-    handler = functools.partial(Handler, directory=site)
+    # Compressed once before the first visitor, who would otherwise wait for it.
+    for name in os.listdir(site):
+        if os.path.isfile(os.path.join(site, name)):
+            Handler.gzipped(os.path.join(os.path.abspath(site), name))
+    handler = functools.partial(Handler, directory=os.path.abspath(site))
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 
 

@@ -5,7 +5,8 @@ and python3-selenium), against the site served on 127.0.0.1.
   browser_test.py SITE_DIR [--native PATH] [--out DIR] [-k NAME]
 
 On a desktop viewport: consent -> Agree -> main menu -> a setting changed -> start -> floor 13,
-walked with the keys and with a touch on the on-screen right button; a reload keeps the setting.
+walked with the keys and with a touch on the on-screen right button; hidden behind another tab
+the game pauses; a reload keeps the setting.
 On a phone's viewports (2340x1080 and 1080x2340 pixels) the same is done by touch alone. The
 consent screen, the menu and the corridor are compared with the native game's renders of the
 same scenes. Screenshots and the measurements (measurements.json) go to --out.
@@ -279,6 +280,16 @@ class Desktop(BrowserCase):
         self.walk_by_touch()
         page.screenshot("corridor-walked")
         self.measure_corridor()
+
+        # Another tab in front hides the page: back on it, the game waits in its pause menu.
+        self.assertFalse(page.state()["ifPaused"])
+        game = page.driver.current_window_handle
+        page.driver.switch_to.new_window("tab")
+        time.sleep(1.0)
+        page.driver.close()
+        page.driver.switch_to.window(game)
+        wait_for("the pause menu", lambda: page.state()["ifPaused"], 5)
+        page.screenshot("paused-after-hidden")
 
         # A reload: the record comes back from IndexedDB, and the main menu, which saves what it
         # read, keeps the chosen volume (a game that lost it would save the default).

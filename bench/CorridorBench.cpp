@@ -1,5 +1,5 @@
 // The corridor as the game runs it, headless: building "Scene0" with its first frame (what every
-// use of the stairs costs), and one ordinary frame of it afterwards.
+// use of the stairs costs), one ordinary frame of it afterwards, and its picture drawn in software.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameModule.h"
 #include "game/run/GlobalVar.h"
 
@@ -95,5 +96,22 @@ void BM_CorridorFrame(benchmark::State& state) {
     state.counters["behaviours"] = static_cast<double>(game.engine->world().behaviours().size());
 }
 BENCHMARK(BM_CorridorFrame)->Unit(benchmark::kMicrosecond);
+
+/// The busiest floor drawn at 1280 x 720 in software, lit, interface included: what a window
+/// without a GPU pays for every frame.
+void BM_CorridorFrameDrawnInSoftware(benchmark::State& state) {
+    Game game;
+    std::string error;
+    if (!game.open(error) || !game.engine->loadScene("Scene0", error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i) game.engine->frame(1.0 / 60);
+    vk::RenderSystem* render = vk::RenderSystem::find();
+    render->drawFrame();  // textures and light shapes are made on the first frame
+    for (auto _ : state) render->drawFrame();
+    state.counters["sprites"] = render->spritesDrawn();
+}
+BENCHMARK(BM_CorridorFrameDrawnInSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

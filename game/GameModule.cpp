@@ -6,6 +6,7 @@
 #include "engine/ui/Font.h"
 #include "game/GameScriptCommands.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/controls/TouchButtons.h"
 #include "game/localisation/Language.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
@@ -45,6 +46,9 @@ void applyOptions(const vk::Options& o) {
         GlobalVar::Deviants[static_cast<std::size_t>(GlobalVar::level - 1)] = *o.deviant;
     }
     if (o.language) GlobalVar::languageMode = *o.language;
+    TouchButtons::mode = o.touchButtons == "on"    ? TouchButtons::Mode::Shown
+                         : o.touchButtons == "off" ? TouchButtons::Mode::Hidden
+                                                   : TouchButtons::Mode::Auto;
     if (o.noSave)
         SaveSystem1::useFolder(std::nullopt);
     else if (!o.saveDir.empty())

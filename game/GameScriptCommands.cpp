@@ -1,8 +1,7 @@
 #include "game/GameScriptCommands.h"
 
 #include "engine/assets/ObjectLookup.h"
-#include <charconv>
-
+#include "engine/core/NumberText.h"
 #include "engine/platform/Script.h"
 #include "game/audio/VolumeController.h"
 #include "game/menus/MainMenu.h"
@@ -28,12 +27,12 @@ void defineScriptCommands() {
     });
     vk::ScriptCommands::define("volume", [](const vk::ScriptLine& line, std::string& error) {
         const std::string& text = line.args[0];
-        int pip = -1;
-        auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), pip);
-        if (failed != std::errc() || end != text.data() + text.size() || pip < 0 || pip > MainMenu::kTopIndex) {
+        const std::optional<long long> pips = vk::parseWholeNumberInRange(text, 0, MainMenu::kTopIndex);
+        if (!pips) {
             error = "volume: expected a number of pips from 0 to 7, got \"" + text + "\"";
             return false;
         }
+        const int pip = static_cast<int>(*pips);
         MainMenu::volumeIndex = pip;
         VolumeController::volume = (pip - MainMenu::kVolumeIndexAtZero) * static_cast<int>(MainMenu::kVolumeStep);
         return true;

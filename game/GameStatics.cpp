@@ -3,6 +3,7 @@
 #include "game/achievements/AchievementRecorder.h"
 #include "game/achievements/Secrets_Unlock.h"
 #include "game/audio/SoundsController.h"
+#include "game/controls/TouchButtons.h"
 #include "game/audio/VolumeController.h"
 #include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
@@ -56,6 +57,7 @@ void resetStatics() {
     Secrets_Unlock::badges = {};
     SoundsController::audioSrc = {};
     BoxUiManager::instance = {};
+    TouchButtons::mode = TouchButtons::Mode::Auto;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/assets/SceneFile.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/FieldReader.h"
@@ -239,6 +240,73 @@ bool finish(Builder& b, std::string& error, std::vector<GameObject*>* roots) {
     return true;
 }
 
+bool buildDocument(const json& doc, const std::string& fileName, std::string& error, std::vector<GameObject*>* roots) {
+    if (!doc.is_object()) {
+        error = fileName + ": not a JSON object";
+        return false;
+    }
+    auto objects = doc.find("objects");
+    if (objects == doc.end() || !objects->is_array()) {
+        error = fileName + ": expected a list \"objects\"";
+        return false;
+    }
+    World::current().beginBuilding();
+    Builder b(fileName);
+    for (const json& o : *objects) {
+        if (!b.reader().ok()) break;
+        b.buildObject(o, nullptr, "", 0);
+    }
+    return finish(b, error, roots);
+}
+
+/// Scene files as parsed, kept while the file is unchanged: the stairs load the same floor
+/// scene again and again, and parsing it was a third of a floor's load. The largest scenes (the
+/// main menu) are loaded rarely and would hold megabytes, so they are parsed each time.
+class ParsedScenes {
+public:
+    static constexpr std::uintmax_t kMaxKeptBytes = 256 * 1024;
+
+    /// The parsed document of `file`, or nullptr with `error` naming the file and the fault.
+    std::shared_ptr<const json> get(const std::filesystem::path& file, std::string& error) {
+        std::error_code ec;
+        std::uintmax_t size = std::filesystem::file_size(file, ec);
+        auto time = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(file, ec);
+        std::string key = file.string();
+        if (!ec)
+            if (auto it = kept_.find(key); it != kept_.end() && it->second.size == size && it->second.time == time)
+                return it->second.doc;
+        kept_.erase(key);
+        bool ok = false;
+        std::string text = Resources::readText(file, &ok);
+        if (!ok) {
+            error = file.string() + ": cannot be read";
+            return nullptr;
+        }
+        std::string why;
+        std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
+        if (!parsed) {
+            error = file.filename().string() + ": " + why;
+            return nullptr;
+        }
+        auto doc = std::make_shared<const json>(std::move(*parsed));
+        if (!ec && size == text.size() && size <= kMaxKeptBytes) kept_[key] = {size, time, doc};
+        return doc;
+    }
+
+private:
+    struct Entry {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        std::shared_ptr<const json> doc;
+    };
+    std::unordered_map<std::string, Entry> kept_;
+};
+
+ParsedScenes& parsedScenes() {
+    static ParsedScenes scenes;
+    return scenes;
+}
+
 }  // namespace
 
 bool FieldCodec<Color>::parseHex(const std::string& s, Color& out) {
@@ -271,33 +339,17 @@ bool SceneFile::build(std::string_view text, const std::string& fileName, std::s
                       std::vector<GameObject*>* roots) {
     std::string why;
     const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
-    if (!parsed || !parsed->is_object()) {
-        error = fileName + ": " + (parsed ? "not a JSON object" : why);
+    if (!parsed) {
+        error = fileName + ": " + why;
         return false;
     }
-    const json& doc = *parsed;
-    auto objects = doc.find("objects");
-    if (objects == doc.end() || !objects->is_array()) {
-        error = fileName + ": expected a list \"objects\"";
-        return false;
-    }
-    World::current().beginBuilding();
-    Builder b(fileName);
-    for (const json& o : *objects) {
-        if (!b.reader().ok()) break;
-        b.buildObject(o, nullptr, "", 0);
-    }
-    return finish(b, error, roots);
+    return buildDocument(*parsed, fileName, error, roots);
 }
 
 bool SceneFile::buildFile(const std::filesystem::path& file, std::string& error) {
-    bool ok = false;
-    std::string text = Resources::readText(file, &ok);
-    if (!ok) {
-        error = file.string() + ": cannot be read";
-        return false;
-    }
-    return build(text, file.filename().string(), error);
+    std::shared_ptr<const json> doc = parsedScenes().get(file, error);
+    if (!doc) return false;
+    return buildDocument(*doc, file.filename().string(), error, nullptr);
 }
 
 GameObject* SceneFile::instantiate(const Prefab& prefab, Transform* parent, std::string& error) {

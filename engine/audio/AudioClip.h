@@ -1,7 +1,9 @@
 #pragma once
-// A sound, decoded once into the format the mixer plays: 48 kHz, stereo, signed 16-bit.
+// A sound in the format the mixer plays: 48 kHz, stereo, signed 16-bit. Files are decoded when
+// first heard, so a run without an audio device (and a floor's unused sounds) never pays for it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@ public:
 
     /// A clip of interleaved stereo samples at kRate.
     AudioClip(std::string name, std::vector<std::int16_t> samples);
+    /// A clip of `frames` whose samples `decode` makes when they are first asked for; what it
+    /// makes is cut or padded with silence to that length (empty: the clip cannot be heard).
+    using Decoder = std::function<std::vector<std::int16_t>()>;
+    AudioClip(std::string name, std::size_t frames, Decoder decode);
     /// A clip whose length is known but whose samples are not (an Ogg file read without a
     /// device): it plays for its length on the silent back-end and is not heard on a device.
     AudioClip(std::string name, double seconds);
@@ -31,13 +37,16 @@ public:
     /// Seconds of one pass through the clip.
     double length() const { return static_cast<double>(frames_) / kRate; }
     std::size_t frames() const { return frames_; }
-    /// Interleaved stereo samples; empty for a clip that cannot be heard.
-    const std::vector<std::int16_t>& samples() const { return samples_; }
-    bool audible() const { return !samples_.empty(); }
+    /// Interleaved stereo samples, decoded on the first call; empty for a clip that cannot be heard.
+    const std::vector<std::int16_t>& samples() const;
+    bool audible() const { return !samples().empty(); }
+    /// True once the samples are in memory.
+    bool decoded() const { return !decode_; }
 
 private:
     std::string name_;
-    std::vector<std::int16_t> samples_;
+    mutable std::vector<std::int16_t> samples_;
+    mutable Decoder decode_;
     std::size_t frames_ = 0;
 };
 

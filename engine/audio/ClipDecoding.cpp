@@ -19,6 +19,13 @@ SDL_RWops* readerOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+/// The frames that `length` bytes of `from` make at the mix rate.
+std::size_t outputFrames(const SDL_AudioSpec& from, Uint32 length) {
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(from.format) / 8 * from.channels;
+    if (length < frameBytes || frameBytes == 0 || from.freq <= 0) return 0;
+    return static_cast<std::size_t>(std::llround(double(length / frameBytes) * AudioClip::kRate / from.freq));
+}
+
 bool convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::vector<std::int16_t>& samples,
              std::string& error) {
     samples.clear();
@@ -44,7 +51,7 @@ bool convert(const SDL_AudioSpec& from, const Uint8* data, Uint32 length, std::v
     if (ok && available > 0) ok = SDL_AudioStreamGet(stream, samples.data(), available) == available;
     if (!ok) error = std::string("cannot convert its samples: ") + SDL_GetError();
     SDL_FreeAudioStream(stream);
-    auto wanted = static_cast<std::size_t>(std::llround(double(frames) * AudioClip::kRate / from.freq));
+    std::size_t wanted = outputFrames(from, length);
     samples.resize(std::min(samples.size() / AudioClip::kChannels, wanted) * AudioClip::kChannels);
     return ok;
 }
@@ -82,6 +89,18 @@ bool decodeWav(std::string_view bytes, std::vector<std::int16_t>& samples, std::
     bool ok = convert(format, data, length, samples, error);
     SDL_FreeWAV(data);
     return ok;
+}
+
+std::optional<std::size_t> wavFrames(std::string_view bytes, std::string& error) {
+    SDL_AudioSpec format{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(readerOf(bytes), 1, &format, &data, &length)) {
+        error = std::string("not a WAV file SDL can read: ") + SDL_GetError();
+        return std::nullopt;
+    }
+    SDL_FreeWAV(data);
+    return outputFrames(format, length);
 }
 
 std::optional<bool> decodeWithMixer(std::string_view bytes, std::vector<std::int16_t>& samples, std::string& error) {

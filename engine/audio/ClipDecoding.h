@@ -12,6 +12,10 @@ namespace vk {
 /// it; false with `error` set on a fault. Needs no audio device.
 bool decodeWav(std::string_view bytes, std::vector<std::int16_t>& samples, std::string& error);
 
+/// The length in frames at AudioClip::kRate of what decodeWav makes of a WAV file, from its
+/// layout, without converting it; nullopt with `error` set on a fault.
+std::optional<std::size_t> wavFrames(std::string_view bytes, std::string& error);
+
 /// Decodes any file SDL_mixer reads (Ogg Vorbis, Opus, ...) through the open mixer; nullopt when
 /// no mixer is open, false with `error` set when the file does not decode.
 std::optional<bool> decodeWithMixer(std::string_view bytes, std::vector<std::int16_t>& samples, std::string& error);

@@ -10,9 +10,23 @@ PeakLimiter::PeakLimiter(int rate, Settings settings)
       lookAhead_(std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(settings.lookAhead * rate)))),
       releaseStep_(static_cast<float>(1 - std::exp(-1 / (std::max(settings.release, 1e-4) * rate)))),
       delayed_(2 * lookAhead_, 0.0f),
-      needed_(lookAhead_ + 1, 1.0f),
+      needs_(lookAhead_ + 2),
       released_(lookAhead_, 1.0f),
       releasedSum_(static_cast<double>(lookAhead_)) {}
+
+float PeakLimiter::lowestNeed(float gain) {
+    const std::size_t size = needs_.size();
+    // A need no lower than the new one can never be the lowest again: drop it from the back.
+    while (needsCount_ > 0 && needs_[(needsFront_ + needsCount_ - 1) % size].gain >= gain) --needsCount_;
+    needs_[(needsFront_ + needsCount_) % size] = {at_, gain};
+    ++needsCount_;
+    // The frames that have left the delay line no longer count.
+    while (needs_[needsFront_].frame + lookAhead_ < at_) {
+        needsFront_ = (needsFront_ + 1) % size;
+        --needsCount_;
+    }
+    return needs_[needsFront_].gain;
+}
 
 // Each frame's peak asks for a gain (ceiling / peak when above the ceiling). The gain used on a
 // frame leaving the delay line is an average over the look-ahead of gains that are each no more
@@ -23,8 +37,7 @@ void PeakLimiter::process(float* stereo, std::size_t frames) {
     for (std::size_t f = 0; f < frames; ++f, ++at_) {
         float* frame = stereo + 2 * f;
         const float peak = std::max(std::fabs(frame[0]), std::fabs(frame[1]));
-        needed_[at_ % needed_.size()] = peak > ceiling_ ? ceiling_ / peak : 1.0f;
-        const float lowest = *std::min_element(needed_.begin(), needed_.end());
+        const float lowest = lowestNeed(peak > ceiling_ ? ceiling_ / peak : 1.0f);
         release_ = lowest < release_ ? lowest : release_ + (lowest - release_) * releaseStep_;
 
         const std::size_t slot = at_ % lookAhead_;

@@ -26,11 +26,21 @@ public:
     float gain() const { return lastGain_; }
 
 private:
+    /// Adds the gain frame `at_` needs and gives the lowest of the frames in flight.
+    float lowestNeed(float gain);
+
     float ceiling_;
     std::size_t lookAhead_;
     float releaseStep_;             ///< share of the way back to 1 the gain goes each frame
     std::vector<float> delayed_;    ///< lookAhead_ stereo frames waiting to go out
-    std::vector<float> needed_;     ///< lookAhead_ + 1 gains that the frames in flight need
+    /// The lowest gain that the frames in flight (the last lookAhead_ + 1) need: a ring of
+    /// (frame, gain) whose gains rise from front to back, so the front is the lowest.
+    struct Need {
+        std::size_t frame;
+        float gain;
+    };
+    std::vector<Need> needs_;
+    std::size_t needsFront_ = 0, needsCount_ = 0;
     std::vector<float> released_;   ///< lookAhead_ gains after the release, averaged for the output
     double releasedSum_;
     float release_ = 1;             ///< the gain after the release stage

@@ -45,7 +45,7 @@ public:
             return transform_.get();
         } else {
             for (auto& c : components_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (T* t = as<T>(c.get())) return t;
             return nullptr;
         }
     }
@@ -53,7 +53,7 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = as<T>(c.get())) out.push_back(t);
         return out;
     }
     /// Searches this object, then its children depth first.
@@ -82,6 +82,14 @@ public:
     ~GameObject() override;
 
 private:
+    /// The component as a T, or nullptr. A final type is matched by its exact type, which is
+    /// much cheaper than a dynamic cast (the interface and physics look components up often).
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else return dynamic_cast<T*>(c);
+    }
+
     friend class World;
     void attach(std::unique_ptr<Component> component, std::type_index type);
 

@@ -54,6 +54,14 @@ struct Affine {
 
 Affine rotation(Vec3 eulerDegrees) {
     constexpr float k = std::numbers::pi_v<float> / 180.0f;
+    // Most objects are not turned, and 2D ones only about z: skip the sines that change nothing.
+    if (eulerDegrees.x == 0 && eulerDegrees.y == 0) {
+        Affine rz;
+        if (eulerDegrees.z == 0) return rz;
+        float cz = std::cos(eulerDegrees.z * k), sz = std::sin(eulerDegrees.z * k);
+        rz.m[0][0] = cz, rz.m[0][1] = -sz, rz.m[1][0] = sz, rz.m[1][1] = cz;
+        return rz;
+    }
     float cx = std::cos(eulerDegrees.x * k), sx = std::sin(eulerDegrees.x * k);
     float cy = std::cos(eulerDegrees.y * k), sy = std::sin(eulerDegrees.y * k);
     float cz = std::cos(eulerDegrees.z * k), sz = std::sin(eulerDegrees.z * k);
@@ -109,6 +117,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const { return worldMatrix(this).apply(local); }
+
+Transform::Axes Transform::worldAxes() const {
+    Affine m = worldMatrix(this);
+    return {{m.m[0][3], m.m[1][3], m.m[2][3]}, {m.m[0][0], m.m[1][0], m.m[2][0]}, {m.m[0][1], m.m[1][1], m.m[2][1]}};
+}
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return worldMatrix(this).inverse().apply(world);

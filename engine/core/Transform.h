@@ -19,6 +19,13 @@ public:
     void setEulerAngles(Vec3 world);
     Vec3 lossyScale() const;
 
+    /// The world images of the local origin and of the local x and y unit steps: one walk up the
+    /// chain for what three transformPoint calls would give.
+    struct Axes {
+        Vec3 origin, x, y;
+    };
+    Axes worldAxes() const;
+
     /// Maps a point from this transform's local space to world space, and back.
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;

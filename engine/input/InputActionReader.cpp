@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -46,16 +47,33 @@ bool isVectorComposite(std::string_view path) {
 
 std::string inQuotes(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+/// A description as parsed, or why it could not be.
+struct Parsed {
+    std::optional<json> doc;
+    std::string why;
+};
+
+/// The description parsed, from a small cache: the game makes a fresh asset from the same
+/// description for every floor, and parsing it again cost more than building the asset.
+const Parsed& parsedDescription(std::string_view text) {
+    constexpr std::size_t kKept = 8;
+    static std::unordered_map<std::string, Parsed> kept;
+    if (auto it = kept.find(std::string(text)); it != kept.end()) return it->second;
+    if (kept.size() >= kKept) kept.clear();
+    Parsed parsed;
+    parsed.doc = parseBoundedJson(text, kContentJsonLimits, parsed.why);
+    return kept.emplace(std::string(text), std::move(parsed)).first->second;
+}
+
 /// Walks the description, keeping the first fault with its place.
 class Reader {
 public:
     explicit Reader(std::string_view source) : source_(source) {}
 
     InputActionAsset::LoadResult read(std::string_view text) {
-        std::string why;
-        const std::optional<json> parsed = parseBoundedJson(text, kContentJsonLimits, why);
-        if (!parsed) return failed(why);
-        const json& root = *parsed;
+        const Parsed& parsed = parsedDescription(text);
+        if (!parsed.doc) return failed(parsed.why);
+        const json& root = *parsed.doc;
         if (!root.is_object()) return failed("expected a JSON object");
         std::string name;
         if (!readString(root, "name", name, "asset")) return failed();

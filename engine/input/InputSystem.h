@@ -77,8 +77,9 @@ public:
     const Touchscreen& touchscreen() const { return devices_.touchscreen(); }
     int touchCount() const { return devices_.touchscreen().touchCount(); }
     /// The kind of device the player used last: a key or pad button pressed, a trigger or stick
-    /// pushed past its press point, a touch begun, or what noteDeviceUsed reported (a mouse click
-    /// counts as the keyboard's). The keyboard until any is used. Prompts and on-screen buttons
+    /// pushed past its press point, a touch begun, or what noteDeviceUsed reported (a finger or
+    /// mouse button on the interface; a mouse counts as the keyboard's). The keyboard until any
+    /// is used, or the touchscreen on a device that has one. Prompts and on-screen buttons
     /// follow it.
     DeviceKind deviceInUse() const { return deviceInUse_; }
     /// Input that does not pass through the queue (the mouse) reports its device here.

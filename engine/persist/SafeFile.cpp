@@ -184,9 +184,11 @@ FileProblem moveAside(const fs::path& file, fs::path& aside) {
 }
 
 std::string keepAside(const fs::path& file, const std::string& why, const std::string& outcome) {
+    // Problems from reading the file name it already.
+    const std::string what = why.starts_with(file.string()) ? why : file.string() + ": " + why;
     fs::path aside;
-    if (FileProblem problem = moveAside(file, aside)) return file.string() + ": " + why + "; " + *problem;
-    return file.string() + ": " + why + "; kept as " + aside.filename().string() + ", " + outcome;
+    if (FileProblem problem = moveAside(file, aside)) return what + "; " + *problem;
+    return what + "; kept as " + aside.filename().string() + ", " + outcome;
 }
 
 }  // namespace vk

@@ -2,16 +2,20 @@
 
 #include <box2d/box2d.h>
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace vk {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (Rigidbody2D* rb : t->gameObject().getComponents<Rigidbody2D>())
-            if (rb->enabled()) return rb;
+        for (const auto& component : t->gameObject().components())
+            if (typeid(*component) == typeid(Rigidbody2D))
+                if (auto* rb = static_cast<Rigidbody2D*>(component.get()); rb->enabled()) return rb;
     return nullptr;
 }
 

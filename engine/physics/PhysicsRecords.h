@@ -34,6 +34,7 @@ struct BodyRecord {
     Rigidbody2D* owner = nullptr;
     b2Body* body = nullptr;  ///< made at the first synchronisation after registering
     Pose2D synced;           ///< the transform's pose when Box2D last matched it
+    std::vector<float> chain;  ///< the transform chain that pose was taken from (see ColliderRecord)
     BodySettings applied;
     Pose2D stepStart;        ///< Box2D's pose before the step, to tell whether it moved
     bool massDirty = true;   ///< colliders or settings changed: the mass override is due
@@ -49,6 +50,12 @@ struct ColliderRecord {
     Pose2D ownSynced;            ///< the object's pose when the static body last matched it
     std::vector<b2Fixture*> fixtures;
     ConvexPieces built;          ///< the pieces the fixtures were made from, in the body's frame
+    /// What those pieces were made from: the object's transform chain (each level's position,
+    /// angles and scale, the object's own first), its shape in its own space, and the body's
+    /// pose. While all three stay the same the pieces are too, and nothing is mapped again.
+    std::vector<float> chain;
+    ConvexPieces local;
+    Pose2D frame;
     bool hasFixtures = false;    ///< false also for a shape that could not be built
     int layer = 0;
     bool trigger = false;

@@ -47,9 +47,8 @@ BodySettings settingsOf(const Rigidbody2D& rb) {
 /// Maps the collider's local pieces through its object's full transform (position, rotation,
 /// scale, mirroring) into the frame of the body that carries it.
 ConvexPieces piecesInFrame(const Collider2D& c, const ConvexPieces& local, Pose2D frame) {
-    const Transform& t = c.transform();
-    Vec3 o = t.transformPoint({});
-    Vec3 ex = t.transformPoint({1, 0, 0}) - o, ey = t.transformPoint({0, 1, 0}) - o;
+    Transform::Axes axes = c.transform().worldAxes();
+    Vec3 o = axes.origin, ex = axes.x, ey = axes.y;
     float a = -frame.angle * kRadiansPerDegree, cs = std::cos(a), sn = std::sin(a);
     ConvexPieces out;
     out.reserve(local.size());
@@ -63,6 +62,21 @@ ConvexPieces piecesInFrame(const Collider2D& c, const ConvexPieces& local, Pose2
         }
     }
     return out;
+}
+
+/// Writes the transform chain of `t` into `chain`; true when it differs from what was there.
+bool chainChanged(const Transform& t, std::vector<float>& chain) {
+    std::size_t at = 0;
+    bool changed = false;
+    for (const Transform* level = &t; level; level = level->parent())
+        for (const Vec3* v : {&level->localPosition, &level->localEulerAngles, &level->localScale})
+            for (float f : {v->x, v->y, v->z}) {
+                if (at == chain.size()) chain.push_back(f), changed = true;
+                else if (chain[at] != f) chain[at] = f, changed = true;
+                ++at;
+            }
+    if (at != chain.size()) chain.resize(at), changed = true;
+    return changed;
 }
 
 /// Box2D welds corners closer than half its linear slop and refuses pieces without area.
@@ -232,7 +246,8 @@ void PhysicsSystem::synchronize() {
 
 void PhysicsSystem::syncBody(BodyRecord& r) {
     Rigidbody2D& rb = *r.owner;
-    Pose2D pose = poseOf(rb.transform());
+    bool moved = chainChanged(rb.transform(), r.chain);
+    Pose2D pose = moved || !r.body ? poseOf(rb.transform()) : r.synced;
     BodySettings wanted = settingsOf(rb);
     if (!r.body) {
         b2BodyDef def;
@@ -271,6 +286,7 @@ void PhysicsSystem::syncCollider(ColliderRecord& r) {
         destroyFixtures(r);
         r.host = host;
     }
+    bool moved = chainChanged(c.transform(), r.chain);
     Pose2D frame;
     b2Body* body = nullptr;
     if (host) {
@@ -283,7 +299,7 @@ void PhysicsSystem::syncCollider(ColliderRecord& r) {
     } else {
         // A collider without a rigidbody gets a static body of its own, so that moving it by
         // script is a teleport rather than a rebuilt shape.
-        frame = poseOf(c.transform());
+        frame = moved || !r.ownBody ? poseOf(c.transform()) : r.ownSynced;
         if (!r.ownBody) {
             b2BodyDef def;
             def.type = b2_staticBody;
@@ -299,19 +315,25 @@ void PhysicsSystem::syncCollider(ColliderRecord& r) {
 
     ConvexPieces local, wanted;
     std::string problem;
-    if (c.localShape(local, problem)) {
-        for (auto& piece : piecesInFrame(c, local, frame))
-            if (fitsBox2D(piece)) wanted.push_back(std::move(piece));
-        if (wanted.empty()) problem = "the shape is too small for the physics world (under 5 mm across)";
-    }
-    if (wanted.empty()) {
-        reportShapeProblem(r, problem);
-        destroyFixtures(r);
-        return;
-    }
-
+    bool shaped = c.localShape(local, problem);
     int layer = c.gameObject().layer;
-    if (!r.hasFixtures || !samePieces(wanted, r.built, shapeTolerance(frame)) || c.density != r.density) {
+    bool unchanged = shaped && r.hasFixtures && !moved && frame == r.frame && local == r.local && c.density == r.density;
+    if (!unchanged) {
+        if (shaped) {
+            for (auto& piece : piecesInFrame(c, local, frame))
+                if (fitsBox2D(piece)) wanted.push_back(std::move(piece));
+            if (wanted.empty()) problem = "the shape is too small for the physics world (under 5 mm across)";
+        }
+        if (wanted.empty()) {
+            reportShapeProblem(r, problem);
+            destroyFixtures(r);
+            r.chain.clear();  // so the next step looks again
+            return;
+        }
+        r.local = std::move(local);
+        r.frame = frame;
+    }
+    if (!unchanged && (!r.hasFixtures || !samePieces(wanted, r.built, shapeTolerance(frame)) || c.density != r.density)) {
         destroyFixtures(r);
         r.layer = layer;
         r.trigger = c.isTrigger;

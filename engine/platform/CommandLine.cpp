@@ -38,6 +38,7 @@ const char* commandLineHelp() {
            "  --screenshot FILE.png         write the last frame (works headless)\n"
            "  --size WxH                    window or offscreen size, default 1280x720\n"
            "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
+           "  --touch-buttons auto|on|off   the on-screen buttons: shown once the screen is touched (auto), always or never\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
            "  --help                        show this text\n";
 }
@@ -67,6 +68,11 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
         else if (arg == "--save-dir") { if (!value(v)) return false; o.saveDir = v; }
+        else if (arg == "--touch-buttons") {
+            if (!value(v)) return false;
+            if (v != "auto" && v != "on" && v != "off") return bad(v, "auto, on or off");
+            o.touchButtons = v;
+        }
         else if (arg == "--floor" || arg == "--deviant" || arg == "--language") {
             if (!value(v)) return false;
             int n = 0;

@@ -10,6 +10,7 @@ struct Options {
     bool trace = false;
     bool help = false;
     bool fullScreen = false;       ///< start the window in full screen
+    std::string touchButtons = "auto";  ///< the on-screen buttons: "auto" (after a touch), "on" or "off"
     std::string scene;             ///< start here instead of at the build list's first scene
     std::optional<int> floor, deviant, language;
     std::optional<unsigned long long> seed;

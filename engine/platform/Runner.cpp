@@ -1,5 +1,6 @@
 #include "engine/platform/Runner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -101,6 +102,12 @@ public:
         if (Application::quitRequested() || platform_->closeRequested() || timeIsUp(o_)) return false;
         engine_->frame(platform_->beginFrame());
         platform_->endFrame();
+        if (!presented_ && !platform_->isHeadless()) {
+            // The wall clock at the first frame shown in a window, for measuring start-up from outside.
+            presented_ = true;
+            auto wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
+            Trace::emit({{"event", "firstFrame"}, {"wall", wall.count()}});
+        }
         // A headless session without a time limit ends with its script.
         return !(script_ && script_->finished() && platform_->isHeadless() && !o_.seconds && !o_.frames);
     }
@@ -124,6 +131,7 @@ private:
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Engine> engine_;  // after the platform: it is gone before the window closes
     ScriptRunner* script_ = nullptr;
+    bool presented_ = false;
 };
 
 }  // namespace

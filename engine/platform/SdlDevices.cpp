@@ -13,20 +13,21 @@ namespace vk {
 
 SdlDevices::SdlDevices(SdlPlatform& platform, InputSystem& input, InterfaceSystem& ui)
     : input_(std::make_unique<SdlInput>(input)), pointer_(std::make_unique<SdlPointer>()) {
-    platform.addEventHandler([this, &input, &ui](const SDL_Event& event) {
+    // A device with a touchscreen starts with its on-screen buttons; a key or pad hides them.
+    if (SDL_GetNumTouchDevices() > 0) input.noteDeviceUsed(DeviceKind::Touchscreen);
+    platform.addEventHandler([this, &ui](const SDL_Event& event) {
         input_->handle(event);
         pointer_->handle(event, ui);
-        noteMouse(event, input);
+        noteMouse(event);
     });
     cursor_.mouseMoved(Time::unscaledTime());
 }
 
-void SdlDevices::noteMouse(const SDL_Event& event, InputSystem& input) {
+void SdlDevices::noteMouse(const SDL_Event& event) {
     bool real = (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) ||
                 (event.type == SDL_MOUSEBUTTONDOWN && event.button.which != SDL_TOUCH_MOUSEID);
     if (!real) return;
     cursor_.mouseMoved(Time::unscaledTime());
-    if (event.type == SDL_MOUSEBUTTONDOWN) input.noteDeviceUsed(DeviceKind::Keyboard);
 }
 
 // After the interface's step, so a menu that opened this frame shows the cursor at once.

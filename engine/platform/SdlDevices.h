@@ -25,7 +25,7 @@ public:
     void interfaceStep() override;
 
 private:
-    void noteMouse(const SDL_Event& event, InputSystem& input);
+    void noteMouse(const SDL_Event& event);
 
     CursorVisibility cursor_;
     bool cursorShown_ = true;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/platform/Options.h"
@@ -12,11 +15,7 @@
 namespace vk {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kVsyncProbeFrames = 30;        ///< presents timed before trusting vsync
-/// Frames quicker than this on average mean vsync is missing or faster than the game runs (the
-/// camera's follow step is per frame, so the game is tuned for 60).
-constexpr double kVsyncFastestSeconds = 1.0 / 75.0;
+constexpr double kDefaultFrameSeconds = 1.0 / 60.0;  ///< when the display does not say its rate
 constexpr const char* kNoDisplayHint =
     " (no display? run with --headless, or under a virtual display such as: xvfb-run vornik)";
 
@@ -32,6 +31,33 @@ bool isToggleKey(const SDL_Event& e) {
     SDL_Keycode k = e.key.keysym.sym;
     bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
     return k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER));
+}
+
+/// True on a Linux desktop without any GPU device node: GL there can only be a CPU rasteriser,
+/// so there is no point paying for a GL context to find that out.
+bool obviouslyNoGpu() {
+#ifdef __linux__
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool desktop = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+    std::error_code ec;
+    return desktop && !std::filesystem::exists("/dev/dri", ec);
+#else
+    return false;
+#endif
+}
+
+/// True when the renderer is GL on a rasteriser that runs on the CPU.
+bool drawsOnTheCpu(const SDL_RendererInfo& info) {
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (renderer.find(cpu) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace
@@ -75,25 +101,39 @@ bool SdlPlatform::open(const Options& options, std::string& error) {
     Screen::setFullScreenHandler(nullptr);
     Screen::noteFullScreen(false);
     if (options.fullScreen) setFullScreen(true);
+    pacing_ = FramePacing(displayFrameSeconds(), vsync_);
     lastBegin_ = lastPresent_ = SDL_GetPerformanceCounter();
     return true;
 }
 
 bool SdlPlatform::createRenderer(std::string& error) {
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    SDL_RendererInfo info{};
-    if (renderer_ && (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))) {
-        SDL_DestroyRenderer(renderer_);  // the world pass needs render targets
-        renderer_ = nullptr;
+    // SDL_RENDER_DRIVER, when set, is the user's choice and SDL follows it as it stands.
+    bool chooseForUs = std::getenv("SDL_RENDER_DRIVER") == nullptr;
+    if (!chooseForUs || !obviouslyNoGpu()) {
+        renderer_ = SDL_CreateRenderer(window_, -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        SDL_RendererInfo info{};
+        bool unusable = renderer_ && (SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE));
+        // A GL driver that draws on the CPU (Mesa's llvmpipe) costs several times what SDL's own
+        // software renderer does for the same picture.
+        if (renderer_ && !unusable && chooseForUs && drawsOnTheCpu(info)) unusable = true;
+        if (unusable) {
+            SDL_DestroyRenderer(renderer_);  // the world pass needs render targets
+            renderer_ = nullptr;
+        }
     }
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+        // Straight into the window's own pixels: a GL texture in between only adds copies.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    capFrames_ = !(info.flags & SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
@@ -112,7 +152,7 @@ double SdlPlatform::beginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     std::uint64_t now = SDL_GetPerformanceCounter();
-    double seconds = lastBegin_ ? secondsBetween(lastBegin_, now) : kFrameSeconds;
+    double seconds = lastBegin_ ? secondsBetween(lastBegin_, now) : pacing_.frameSeconds();
     lastBegin_ = now;
     return seconds;
 }
@@ -149,20 +189,19 @@ void SdlPlatform::endFrame() {
 #endif
 }
 
+double SdlPlatform::displayFrameSeconds() const {
+    SDL_DisplayMode mode{};
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+    return kDefaultFrameSeconds;
+}
+
 void SdlPlatform::pace() {
     std::uint64_t now = SDL_GetPerformanceCounter();
-    double since = secondsBetween(lastPresent_, now);
-    if (!capFrames_ && measuredFrames_ < kVsyncProbeFrames) {
-        // Some drivers grant vsync and then present at once (virtual displays, hidden windows),
-        // and fast displays wait less than a 60th: either way the cap takes over.
-        measuredSeconds_ += since;
-        if (++measuredFrames_ == kVsyncProbeFrames && measuredSeconds_ / kVsyncProbeFrames < kVsyncFastestSeconds)
-            capFrames_ = true;
-    }
-    if (capFrames_ && since < kFrameSeconds) {
-        auto ms = static_cast<Uint32>((kFrameSeconds - since) * 1000.0);
-        if (ms > 0) SDL_Delay(ms);
-        while (secondsBetween(lastPresent_, SDL_GetPerformanceCounter()) < kFrameSeconds) {
+    double cap = pacing_.cap(secondsBetween(lastPresent_, now));
+    if (double left = cap - secondsBetween(lastPresent_, now); left > 0) {
+        auto ms = static_cast<Uint32>(left * 1000.0);
+        if (ms > 1) SDL_Delay(ms - 1);  // sleep most of it, then wait the rest exactly
+        while (secondsBetween(lastPresent_, SDL_GetPerformanceCounter()) < cap) {
         }
         now = SDL_GetPerformanceCounter();
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/Platform.h"
 
 struct SDL_Renderer;
@@ -26,7 +27,8 @@ public:
     /// Pumps the events (quit, resize, F11 and Alt+Enter) and hands each to the event handlers;
     /// returns the real seconds since the previous frame began.
     double beginFrame() override;
-    /// Presents the frame; holds the loop to 60 frames a second when vsync does not.
+    /// Presents the frame and holds the loop to the display's rate: vsync does it where it waits
+    /// (timed over the presents after the first), a frame cap does it where it does not.
     void endFrame() override;
     bool closeRequested() const override { return closeRequested_; }
     bool isHeadless() const override { return false; }
@@ -41,24 +43,24 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     /// The renderer's driver name ("opengl", "software", ...).
     std::string rendererName() const;
-    /// True once the frame cap paces the loop (no vsync, or vsync that does not wait).
-    bool frameCapped() const { return capFrames_; }
+    /// How the loop is held to the display's rate.
+    const FramePacing& pacing() const { return pacing_; }
 
 private:
     bool createRenderer(std::string& error);
     void handle(const SDL_Event& event);
     void pace();
+    double displayFrameSeconds() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
-    bool capFrames_ = false;
+    bool vsync_ = false;              ///< the renderer was granted vsync
+    FramePacing pacing_{1.0 / 60.0, false};
     std::uint64_t lastBegin_ = 0;     ///< performance counter at the previous beginFrame
     std::uint64_t lastPresent_ = 0;   ///< performance counter after the previous present
-    int measuredFrames_ = 0;          ///< presents timed so far to see whether vsync waits
-    double measuredSeconds_ = 0;
     std::vector<std::function<void(const SDL_Event&)>> handlers_;
 };
 

@@ -17,6 +17,7 @@ constexpr int kAngleStep = 5;           ///< degrees between cached cone opening
 constexpr std::uint64_t kKeepFrames = 120;  ///< a shape unused this long is dropped
 constexpr std::size_t kFewShapes = 32;      ///< below this many nothing is dropped
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+constexpr std::uint32_t kBlack = 0xff000000u;
 
 std::uint32_t grey(float v) {
     auto c = static_cast<std::uint32_t>(std::lround(clamp01(v) * 255.0f));
@@ -43,7 +44,7 @@ std::vector<std::uint32_t> paintShape(int size, Fn value) {
 }  // namespace
 
 LightTextures::~LightTextures() {
-    for (auto& [key, shape] : shapes_) SDL_DestroyTexture(shape.texture);
+    for (auto& [key, kept] : shapes_) SDL_DestroyTexture(kept.shape.texture);
     if (vignette_) SDL_DestroyTexture(vignette_);
     if (grain_) SDL_DestroyTexture(grain_);
 }
@@ -73,7 +74,7 @@ void LightTextures::beginFrame() {
     if (shapes_.size() < kFewShapes) return;
     for (auto it = shapes_.begin(); it != shapes_.end();) {
         if (frame_ - it->second.lastUsed > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
+            SDL_DestroyTexture(it->second.shape.texture);
             it = shapes_.erase(it);
         } else {
             ++it;
@@ -81,43 +82,56 @@ void LightTextures::beginFrame() {
     }
 }
 
-SDL_Texture* LightTextures::find(const Key& key) {
+const LightTextures::Shape* LightTextures::find(const Key& key) {
     auto it = shapes_.find(key);
     if (it == shapes_.end()) return nullptr;
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second.shape;
 }
 
-SDL_Texture* LightTextures::keep(const Key& key, SDL_Texture* texture) {
-    if (texture) shapes_[key] = {texture, frame_};
-    return texture;
+LightTextures::Shape LightTextures::keep(const Key& key, const std::vector<std::uint32_t>& square, int size) {
+    // The bounds of the texels that are not black.
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (square[static_cast<std::size_t>(y * size + x)] != kBlack) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    Shape shape;
+    shape.size = size;
+    if (x1 < 0) return shape;  // nothing lit: nothing to draw
+    shape.lit = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    shape.texture = upload(square.data() + y0 * size + x0, shape.lit.w, shape.lit.h, size, SDL_BLENDMODE_ADD);
+    if (shape.texture) shapes_[key] = {shape, frame_};
+    return shape;
 }
 
-SDL_Texture* LightTextures::upload(const std::uint32_t* argb, int width, int height, int blendMode) {
+SDL_Texture* LightTextures::upload(const std::uint32_t* argb, int width, int height, int pitchPixels, int blendMode) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
-    SDL_UpdateTexture(t, nullptr, argb, width * 4);
+    SDL_UpdateTexture(t, nullptr, argb, pitchPixels * 4);
     SDL_SetTextureBlendMode(t, static_cast<SDL_BlendMode>(blendMode));
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
-SDL_Texture* LightTextures::pool(float softness, float strength, int diameter) {
+LightTextures::Shape LightTextures::pool(float softness, float strength, int diameter) {
     int size = std::clamp(diameter, 2, kMaxDiameter);
     Key key{0, softnessKey(softness), 0, 0, strengthKey(strength), size};
-    if (SDL_Texture* t = find(key)) return t;
+    if (const Shape* kept = find(key)) return *kept;
     float s = softnessOf(std::get<1>(key)), k = strengthOf(std::get<4>(key));
     auto px = paintShape(size, [&](float dx, float dy) { return strengthen(poolProfile(std::hypot(dx, dy), s), k); });
-    return keep(key, upload(px.data(), size, size, SDL_BLENDMODE_ADD));
+    return keep(key, px, size);
 }
 
-SDL_Texture* LightTextures::cone(float softness, float angleDegrees, float direction, float strength, int diameter) {
+LightTextures::Shape LightTextures::cone(float softness, float angleDegrees, float direction, float strength, int diameter) {
     int size = std::clamp(diameter, 2, kMaxDiameter);
     int angleKey = std::clamp(static_cast<int>(std::lround(angleDegrees / kAngleStep)), 1, 360 / kAngleStep);
     int directionKey = static_cast<int>(std::lround(direction / kDirectionStep)) % (360 / kDirectionStep);
     if (directionKey < 0) directionKey += 360 / kDirectionStep;
     Key key{1, softnessKey(softness), angleKey, directionKey, strengthKey(strength), size};
-    if (SDL_Texture* t = find(key)) return t;
+    if (const Shape* kept = find(key)) return *kept;
     float s = softnessOf(std::get<1>(key)), k = strengthOf(std::get<4>(key));
     float half = float(angleKey * kAngleStep) / 2.0f;
     float edge = std::max(0.1f, s * 0.5f);  // the fraction of the half-angle that fades out
@@ -129,7 +143,7 @@ SDL_Texture* LightTextures::cone(float softness, float angleDegrees, float direc
         float sideFade = across >= 1 ? 0 : (across <= 1 - edge ? 1 : (1 - across) / edge);
         return strengthen(sideFade * poolProfile(std::hypot(dx, dy), s), k);
     });
-    return keep(key, upload(px.data(), size, size, SDL_BLENDMODE_ADD));
+    return keep(key, px, size);
 }
 
 SDL_Texture* LightTextures::vignette(int width, int height, float strength) {
@@ -145,7 +159,7 @@ SDL_Texture* LightTextures::vignette(int width, int height, float strength) {
             float t = clamp01((r - 0.45f) / 0.96f);
             px[static_cast<std::size_t>(y * width + x)] = grey(1 - k * t * t);
         }
-    vignette_ = upload(px.data(), width, height, SDL_BLENDMODE_MOD);
+    vignette_ = upload(px.data(), width, height, width, SDL_BLENDMODE_MOD);
     vignetteKey_ = key;
     return vignette_;
 }
@@ -166,7 +180,7 @@ SDL_Texture* LightTextures::grain(float strength) {
         auto alpha = static_cast<std::uint32_t>(float((seed >> 8) & 0xffu) * float(key) / 100.0f);
         p = speck ? (alpha << 24) | (light ? 0xffffffu : 0u) : 0u;
     }
-    grain_ = upload(px.data(), n, n, SDL_BLENDMODE_BLEND);
+    grain_ = upload(px.data(), n, n, n, SDL_BLENDMODE_BLEND);
     if (grain_) SDL_SetTextureScaleMode(grain_, SDL_ScaleModeNearest);
     grainKey_ = key;
     return grain_;

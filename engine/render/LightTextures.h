@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,14 +26,23 @@ public:
     LightTextures(const LightTextures&) = delete;
     LightTextures& operator=(const LightTextures&) = delete;
 
+    /// A light's shape: a square of `size` texels, of which only `lit` (the part that is not
+    /// black) is kept in `texture`. Black adds nothing, and a cone is mostly black around it.
+    struct Shape {
+        SDL_Texture* texture = nullptr;
+        int size = 0;
+        SDL_Rect lit{};
+        explicit operator bool() const { return texture != nullptr; }
+    };
+
     /// Starts a frame: shapes unused for a while are dropped.
     void beginFrame();
     /// A round pool of `diameter` texels, white at the centre, reaching 0 at the rim, for a light
     /// of `strength` >= 1 (additive blend).
-    SDL_Texture* pool(float softness, float strength, int diameter);
-    /// A cone with its apex at the texture's centre, opening towards `direction` (degrees
+    Shape pool(float softness, float strength, int diameter);
+    /// A cone with its apex at the square's centre, opening towards `direction` (degrees
     /// counter-clockwise from +x, y up), of `diameter` texels (additive blend).
-    SDL_Texture* cone(float softness, float angleDegrees, float direction, float strength, int diameter);
+    Shape cone(float softness, float angleDegrees, float direction, float strength, int diameter);
     /// A frame of width x height darkening towards the corners by `strength` (multiplying blend).
     SDL_Texture* vignette(int width, int height, float strength);
     /// A tile of sparse light and dark specks whose opacity is `strength` at most (alpha blend).
@@ -50,16 +62,16 @@ public:
 
 private:
     using Key = std::tuple<int, int, int, int, int, int>;  ///< kind, softness, angle, direction, strength, size
-    struct Shape {
-        SDL_Texture* texture = nullptr;
+    struct Kept {
+        Shape shape;
         std::uint64_t lastUsed = 0;
     };
-    SDL_Texture* find(const Key& key);
-    SDL_Texture* keep(const Key& key, SDL_Texture* texture);
-    SDL_Texture* upload(const std::uint32_t* argb, int width, int height, int blendMode);
+    const Shape* find(const Key& key);
+    Shape keep(const Key& key, const std::vector<std::uint32_t>& square, int size);
+    SDL_Texture* upload(const std::uint32_t* argb, int width, int height, int pitchPixels, int blendMode);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Shape> shapes_;
+    std::map<Key, Kept> shapes_;
     std::uint64_t frame_ = 0;
     SDL_Texture* vignette_ = nullptr;
     std::tuple<int, int, int> vignetteKey_{0, 0, -1};

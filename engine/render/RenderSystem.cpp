@@ -370,16 +370,24 @@ void RenderSystem::drawLight(const Light2D& light, const ViewTransform& view, fl
     // Up to 1 the colour scales the shape; beyond, a stronger shape is painted in full colour.
     float scale = std::min(1.0f, strength);
     int diameter = 2 * static_cast<int>(std::ceil(reach));
-    SDL_Texture* shape = light.kind == LightKind::Cone
-                             ? lightTextures_->cone(light.softness, light.angle, light.worldDirection(), strength, diameter)
-                             : lightTextures_->pool(light.softness, strength, diameter);
+    LightTextures::Shape shape = light.kind == LightKind::Cone
+                                     ? lightTextures_->cone(light.softness, light.angle, light.worldDirection(), strength, diameter)
+                                     : lightTextures_->pool(light.softness, strength, diameter);
     if (!shape) return;
     const Color& c = light.color;
-    SDL_SetTextureColorMod(shape, channel(c.r * scale), channel(c.g * scale), channel(c.b * scale));
-    // Whole pixels: a shape made at its drawn size is then a plain copy.
+    SDL_SetTextureColorMod(shape.texture, channel(c.r * scale), channel(c.g * scale), channel(c.b * scale));
+    // Whole pixels: a shape made at its drawn size is then a plain copy, of its lit part only.
     float half = float(diameter) / 2.0f;
-    SDL_Rect dst{int(std::lround(at.x - half)), int(std::lround(at.y - half)), diameter, diameter};
-    SDL_RenderCopy(renderer_, shape, nullptr, &dst);
+    SDL_Rect square{int(std::lround(at.x - half)), int(std::lround(at.y - half)), diameter, diameter};
+    SDL_Rect dst = square;
+    if (diameter == shape.size) {
+        dst = {square.x + shape.lit.x, square.y + shape.lit.y, shape.lit.w, shape.lit.h};
+    } else {  // a light larger than any shape: the kept part scaled up with the square
+        float k = float(diameter) / float(shape.size);
+        dst = {square.x + int(std::lround(float(shape.lit.x) * k)), square.y + int(std::lround(float(shape.lit.y) * k)),
+               int(std::lround(float(shape.lit.w) * k)), int(std::lround(float(shape.lit.h) * k))};
+    }
+    SDL_RenderCopy(renderer_, shape.texture, nullptr, &dst);
 }
 
 void RenderSystem::applyUnlitBrightness() {

@@ -86,7 +86,10 @@ bool requireInstalledFont(std::string_view name, std::string& error) {
     if (!font->fallbackPackage.empty()) packages += (packages.empty() ? "" : " and ") + font->fallbackPackage;
     error = "font \"" + std::string(name) + "\": neither the family " + families +
             " is installed, so no text could be drawn" +
-            (packages.empty() ? std::string() : "; install the package " + packages);
+            (packages.empty() ? std::string()
+                              : (font->package.empty() || font->fallbackPackage.empty() ? "; install the package "
+                                                                                          : "; install the packages ") +
+                                    packages);
     return false;
 }
 

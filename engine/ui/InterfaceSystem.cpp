@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -37,6 +38,9 @@ void InterfaceSystem::layout() { layoutCanvases(screenSize()); }
 
 void InterfaceSystem::pointerDown(int id, Vec2 screenPixels, int button) {
     queue_.push_back({PointerInput::Kind::Down, id, screenPixels, button});
+    // A finger on the interface is the touchscreen in use, as a mouse button is the keyboard's.
+    if (InputSystem* input = InputSystem::current())
+        input->noteDeviceUsed(id >= 0 ? DeviceKind::Touchscreen : DeviceKind::Keyboard);
 }
 
 void InterfaceSystem::pointerMove(int id, Vec2 screenPixels) {

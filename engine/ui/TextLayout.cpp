@@ -50,6 +50,26 @@ bool canBreakBefore(const std::vector<Glyph>& g, std::size_t i) {
     return isSpace(before) || isCjk(before) || isCjk(here);
 }
 
+/// Whether the glyphs from `from` to the end are one CJK character and closing marks only: the
+/// last line a break before a paragraph's final kana or character would leave ("た。").
+bool isLoneLastCharacter(const std::vector<Glyph>& g, std::size_t from) {
+    if (from >= g.size() || !isCjk(g[from].code) || mayNotStartLine(g[from].code)) return false;
+    for (std::size_t i = from + 1; i < g.size(); ++i)
+        if (!mayNotStartLine(g[i].code)) return false;
+    return true;
+}
+
+/// Moves a line's end back to the previous break when the paragraph's last line would otherwise
+/// hold a lone character, so that two or more go down together; the line keeps two glyphs at
+/// least and the rest must still fit on one line.
+template <class FitsToEnd>
+std::size_t avoidLoneLastCharacter(const std::vector<Glyph>& g, std::size_t start, std::size_t end, FitsToEnd fitsToEnd) {
+    if (!isLoneLastCharacter(g, end)) return end;
+    for (std::size_t p = end - 1; p > start + 1; --p)
+        if (canBreakBefore(g, p)) return fitsToEnd(p) ? p : end;
+    return end;
+}
+
 std::string_view trimTrailingSpaces(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     if (s.size() >= 3 && s.substr(s.size() - 3) == "\u3000") return trimTrailingSpaces(s.substr(0, s.size() - 3));
@@ -76,6 +96,7 @@ void wrapParagraph(std::string_view text, int maxWidth, const MeasureText& measu
             end = start + 1;
             while (end < n && widthOf(start, end + 1) <= maxWidth) ++end;
         }
+        end = avoidLoneLastCharacter(glyphs, start, end, [&](std::size_t from) { return widthOf(from, n) <= maxWidth; });
         out.emplace_back(trimTrailingSpaces(text.substr(offsetOf(start), offsetOf(end) - offsetOf(start))));
         start = end;
         while (start < n && isSpace(glyphs[start].code)) ++start;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -51,10 +53,30 @@ TextPainter::~TextPainter() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
+const std::string* TextPainter::fontFile(const std::string& file) {
+    // FreeType reads a font in many small seeks and reads, which through stdio cost more than a
+    // small font file does to hold; a large one (a CJK outline font) is read from its file.
+    constexpr std::uintmax_t kHeldBytes = 8u << 20;
+    auto [it, fresh] = fontFiles_.try_emplace(file);
+    if (fresh) {
+        std::error_code ec;
+        std::uintmax_t size = std::filesystem::file_size(file, ec);
+        bool read = false;
+        if (!ec && size <= kHeldBytes) it->second = Resources::readText(file, &read);
+        if (!read) it->second.clear();
+    }
+    return it->second.empty() ? nullptr : &it->second;
+}
+
 _TTF_Font* TextPainter::open(const FontFace& face, int pixelSize) {
     std::string key = faceKey(face, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
+    TTF_Font* font = nullptr;
+    if (const std::string* bytes = fontFile(face.file))
+        font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize,
+                                   face.index);
+    else
+        font = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index);
     if (!font) Log::debug("text: cannot open " + face.file + ": " + TTF_GetError());
     fonts_[key] = font;  // a failure is remembered too, so it is not retried every frame
     return font;

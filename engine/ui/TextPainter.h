@@ -63,10 +63,13 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    /// The bytes of a small font file, read once; nullptr for a large or unreadable one.
+    const std::string* fontFile(const std::string& file);
     _TTF_Font* open(const FontFace& face, int pixelSize);
     const Font* fontOf(const Text& text);
     Line* line(SDL_Renderer* renderer, const TextSetting& setting, const std::string& text);
 
+    std::unordered_map<std::string, std::string> fontFiles_;  ///< the bytes of small font files; outlive the fonts
     std::unordered_map<std::string, _TTF_Font*> fonts_;
     std::unordered_map<std::string, Setting> settings_;
     std::unordered_map<std::string, Line> lines_;

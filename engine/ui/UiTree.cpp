@@ -11,10 +11,14 @@
 namespace vk {
 namespace {
 
+/// Lays out the active children of `parent`. Hidden objects (closed menus, unused pages) keep
+/// their last layout: they are laid out again before the first frame that draws them, since the
+/// interface is laid out before every drawing.
 void layoutChildren(GameObject& parent) {
     Rect area = localRectOf(parent);
     for (Transform* child : parent.transform().children()) {
         GameObject& go = child->gameObject();
+        if (!go.activeSelf()) continue;
         if (UiRect* r = go.getComponent<UiRect>()) r->layoutIn(area);
         layoutChildren(go);
     }

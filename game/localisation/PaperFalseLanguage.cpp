@@ -11,8 +11,8 @@ namespace {
 constexpr std::array<std::string_view, language::kCount> kSentence{
     "你永远出不去",
     "你永遠出不去",
-    "You will never get out",
-    "ここからは永遠に出られない",
+    "You'll never get out",
+    "外には出られません",
 };
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "game/menus/SaveData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <sstream>
 
 #include "game/achievements/AchievementRecorder.h"

@@ -50,8 +50,9 @@ bool SaveSystem1::mayWrite() {
     if (!l.lock) {
         l.lock = std::make_unique<vk::FileLock>(*l.folder / LockFileName);
         // Holding the lock, no other copy is writing: temporary files here were left by a crash.
+        std::error_code ignored;
         if (l.lock->state() == vk::FileLock::State::Held)
-            for (const auto& stale : vk::temporariesOf(*l.folder / SaveFileName)) std::filesystem::remove(stale);
+            for (const auto& stale : vk::temporariesOf(*l.folder / SaveFileName)) std::filesystem::remove(stale, ignored);
     }
     if (l.lock->state() != vk::FileLock::State::Taken) return true;
     if (!l.toldLocked) {

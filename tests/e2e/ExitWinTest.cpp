@@ -80,11 +80,18 @@ TEST(ExitWin, AScriptedRunIsWonRecordedAndLoadedByTheNextRunOfTheGame) {
     EXPECT_EQ(first.last["rd"], nlohmann::json(rd));
     EXPECT_EQ(first.last["secrets"], nlohmann::json({false, false, false, false, true, false})) << "a run of seconds";
 
-    std::ifstream file(dir / "save.txt");
-    const auto stored = nlohmann::ordered_json::parse(file, nullptr, false);
-    ASSERT_TRUE(stored.is_object());
+    // The record's keys in the order they are stored, read as the parse meets them (an
+    // order-keeping JSON type would double this file's compile time).
     std::vector<std::string> keys;
-    for (const auto& [key, value] : stored.items()) keys.push_back(key);
+    std::ifstream file(dir / "save.txt");
+    const auto stored = nlohmann::json::parse(
+        file,
+        [&keys](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            if (depth == 1 && event == nlohmann::json::parse_event_t::key) keys.push_back(parsed.get<std::string>());
+            return true;
+        },
+        false);
+    ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(keys, (std::vector<std::string>{"firstStart", "volumeIndex", "volume", "BrightnessIndex", "Brightness",
                                               "OPAlways", "lightOn", "lightMultipler", "languageMode", "rd", "secrets",
                                               "death", "globalFirstStart", "achievementFirstStart", "firstWin"}));

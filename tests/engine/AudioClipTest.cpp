@@ -37,7 +37,9 @@ TEST_F(AudioClips, WavFilesOfEveryLayoutBecomeStereoAtTheMixRate) {
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->name(), c.name);
         EXPECT_NEAR(clip->length(), c.seconds, 1e-4);  // the resampler's tail is not lost
+        EXPECT_FALSE(clip->decoded()) << "decoded before anything asked to hear it";
         EXPECT_EQ(clip->samples().size(), clip->frames() * 2);
+        EXPECT_TRUE(clip->decoded());
         ASSERT_TRUE(clip->audible());
         for (std::size_t frame : {clip->frames() / 2, clip->frames() - 1}) {
             double left = clip->samples()[2 * frame] / 32767.0, right = clip->samples()[2 * frame + 1] / 32767.0;

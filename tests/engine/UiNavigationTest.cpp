@@ -128,6 +128,28 @@ TEST_F(UiNavigation, AHeldDirectionRepeatsAfterHalfASecondThenEveryTenthInRealTi
     EXPECT_EQ(selectedName(), "B5");
 }
 
+// A direction already held when the selection is put on a usable button by other means than
+// navigation (a menu opening) moves nothing until it is released; one pressed after the opening,
+// or the same one pressed again, moves at once.
+TEST_F(UiNavigation, ADirectionHeldWhenAMenuOpensWaitsForItsRelease) {
+    std::string row;
+    for (int i = 0; i < 4; ++i) row += (i ? ", " : "") + vktest::recordingButton("B" + std::to_string(i), 100 + i * 220.0f, 540);
+    build(vktest::canvasScene(row, "B0"));
+    frames(1);
+    hold({1, 0}, 2);
+    ASSERT_EQ(selectedName(), "B1");
+    events().setSelectedGameObject(vk::GameObject::find("Canvas/B0"));
+    hold({1, 0}, 60);
+    EXPECT_EQ(selectedName(), "B0") << "the held direction ran on into the opened menu";
+    hold({0, 1}, 1);  // turned to another direction without letting go: a new press
+    hold({1, 0}, 1);
+    EXPECT_EQ(selectedName(), "B1");
+    hold({}, 1);
+    events().setSelectedGameObject(vk::GameObject::find("Canvas/B0"));
+    hold({1, 0}, 1);  // pressed in the frame after the opening
+    EXPECT_EQ(selectedName(), "B1");
+}
+
 TEST_F(UiNavigation, SubmitClicksTheSelectionOncePerPress) {
     build(vktest::canvasScene(vktest::recordingButton("A", 960, 540) + ", " +
                                   vktest::recordingButton("Off", 960, 200, 200, 80, R"("interactable": false)"),

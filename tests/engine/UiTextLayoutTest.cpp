@@ -51,7 +51,7 @@ TEST(UiTextLayout, LatinBreaksAfterSpacesAndCutsOnlyWordsTooLongForALine) {
 
 TEST(UiTextLayout, CjkBreaksAnywhereButKeepsClosingPunctuationOffALineStart) {
     for (const Case& c : std::initializer_list<Case>{
-             {"你永远出不去你永远", 40, {"你永远出", "不去你永", "远"}},
+             {"你永远出不去你永远", 40, {"你永远出", "不去你", "永远"}},  // no lone last character
              {"一二三四。五六", 40, {"一二三", "四。五六"}},         // "。" would start line two
              {"一二三四、。五", 40, {"一二三", "四、。五"}},        // two in a row go together
              {"一二三四，五", 40, {"一二三", "四，五"}},
@@ -59,6 +59,18 @@ TEST(UiTextLayout, CjkBreaksAnywhereButKeepsClosingPunctuationOffALineStart) {
              {"一二三四」五", 40, {"一二三", "四」五"}},
              {"左右のキーを押して", 40, {"左右の", "キーを押", "して"}},  // nor does "ー" start one
              {"按E/A與場景交互", 50, {"按E/A與", "場景交互"}},         // Latin runs stay whole
+         })
+        expectLines(c);
+}
+
+TEST(UiTextLayout, CjkNeverLeavesAFinalCharacterAloneOnTheLastLine) {
+    for (const Case& c : std::initializer_list<Case>{
+             {"天井の灯りがひとつ足りなかった。", 140, {"天井の灯りがひとつ足りな", "かった。"}},  // not "っ" first
+             {"天井の灯りがひとつ足りなかった。", 70, {"天井の灯りがひ", "とつ足りな", "かった。"}},
+             {"一二三四五六七。", 70, {"一二三四五", "六七。"}},
+             {"一二三四五六七", 60, {"一二三四五", "六七"}},
+             {"一二三四五六七八", 70, {"一二三四五六", "七八"}},
+             {"ab c", 30, {"ab", "c"}},                     // Latin words are left as they are
          })
         expectLines(c);
 }

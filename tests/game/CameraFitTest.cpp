@@ -53,6 +53,21 @@ TEST_P(CameraStep, MovesByTheSmoothedShareOfTheWayToTheClampedTarget) {
 INSTANTIATE_TEST_SUITE_P(Cases, CameraStep, ::testing::ValuesIn(kSteps),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST(CameraStepRate, ASecondOfFollowingEndsInTheSamePlaceAtAnyFrameRate) {
+    // Chasing a target for one second: at 60 Hz, uncapped at 240 Hz, and at a slow 24 Hz.
+    auto followFor = [](int framesPerSecond) {
+        vk::Vec3 camera{-10, 4, -10};
+        for (int i = 0; i < framesPerSecond; ++i)
+            camera = CameraFollow::step(camera, {12, 4, -10}, kMin, kMax, 0.08f, 1.0f / float(framesPerSecond));
+        return camera.x;
+    };
+    float at60 = followFor(60);
+    EXPECT_GT(at60, 10.0f);  // most of the way, not there yet
+    EXPECT_LT(at60, 12.0f);
+    EXPECT_NEAR(followFor(240), at60, 1e-3f);
+    EXPECT_NEAR(followFor(24), at60, 1e-3f);
+}
+
 // ---- the screen fit ----
 
 struct FitCase {

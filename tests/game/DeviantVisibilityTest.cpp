@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,29 @@ constexpr int kSmallestDeviant = 60;
 /// Where the camera looks, across the corridor's length.
 constexpr float kViews[] = {-13.1f, -8.0f, -3.0f, 2.0f, 7.0f, 12.0f, 13.1f};
 
+/// A change a player notices in passing, not only one that shows when looked for: a step of
+/// brightness twice the visible one, over as many screen pixels as a hand-sized prop covers.
+constexpr double kClearStep = 2 * kVisibleStep;
+constexpr int kClearlyVisible = 150;
+
 /// Pictures of the floor from each view, the same number of frames after the load every time.
 class CorridorViews : public CorridorFixture {
 protected:
-    std::vector<vk::PixelImage> look(int r) {
+    /// With `passedAt`, the player first walks that far down the corridor and stands at
+    /// `standAt`, so what happens behind a player who passed shows; `hidden` is an object
+    /// taken out of the picture.
+    std::vector<vk::PixelImage> look(int r, float passedAt = 0, float standAt = 0, const char* hidden = nullptr) {
         vk::Random::seed(1);
         onFloor(5, r);
         start("Scene0");
         frames(3);
+        if (hidden) objectAt(hidden)->setActive(false);
+        if (passedAt != 0) {
+            placePlayer(passedAt);
+            frames(3);
+            placePlayer(standAt);
+            frames(30);
+        }
         vk::GameObject* camera = objectAt("Main Camera");
         camera->getComponent<CameraFollow>()->setEnabled(false);
         // The film grain differs from frame to frame; the comparison is of what the floor holds.
@@ -53,13 +69,13 @@ protected:
 
     /// Pixels whose brightness differs visibly between two pictures of the same size (the
     /// corridor is dark: a shade in the shadows differs by little more than this).
-    static int changed(const vk::PixelImage& a, const vk::PixelImage& b) {
+    static int changed(const vk::PixelImage& a, const vk::PixelImage& b, double step = kVisibleStep) {
         int count = 0;
         for (std::size_t i = 0; i < a.rgba.size(); ++i) {
             auto luma = [](std::uint32_t p) {
                 return 0.2126 * double(p >> 24) + 0.7152 * double((p >> 16) & 255) + 0.0722 * double((p >> 8) & 255);
             };
-            if (std::abs(luma(a.rgba[i]) - luma(b.rgba[i])) > kVisibleStep) ++count;
+            if (std::abs(luma(a.rgba[i]) - luma(b.rgba[i])) > step) ++count;
         }
         return count;
     }
@@ -84,6 +100,34 @@ TEST_F(CorridorViews, EveryDeviantThatChangesTheLookOfTheFloorShowsFromSomeView)
         EXPECT_GT(most, kSmallestDeviant) << "deviant " << r << " looks like a normal floor";
     }
 }
+
+// The deviants a player walking the corridor misses most easily hold a margin: the torn mouth of
+// the guard reading in the booth (16), the doll on the floor in the dark stretch by the plant
+// (21), the earth of the plant gone, over and above the plant's absence (25), and the common
+// guard who turned to watch the player go by (15, seen from a few steps past his booth).
+struct Marginal {
+    int r;
+    float passedAt = 0, standAt = 0;
+    int against = 0;                 ///< the floor compared with
+    const char* hidden = nullptr;  ///< an object taken out of that floor's picture
+};
+void PrintTo(const Marginal& m, std::ostream* os) { *os << "id " << m.r; }
+
+class EasilyMissed : public CorridorViews, public ::testing::WithParamInterface<Marginal> {};
+
+TEST_P(EasilyMissed, ShowsClearly) {
+    const Marginal& m = GetParam();
+    const std::vector<vk::PixelImage> normal = look(m.against, m.passedAt, m.standAt, m.hidden);
+    const std::vector<vk::PixelImage> deviant = look(m.r, m.passedAt, m.standAt);
+    int most = 0;
+    for (std::size_t v = 0; v < deviant.size(); ++v) most = std::max(most, changed(deviant[v], normal[v], kClearStep));
+    EXPECT_GT(most, kClearlyVisible) << "deviant " << m.r << " is easily missed";
+}
+INSTANTIATE_TEST_SUITE_P(Deviants, EasilyMissed,
+                         ::testing::Values(Marginal{16}, Marginal{21},
+                                           Marginal{25, 0, 0, 25, "Deviants/a25/Deviant25/Soil"},
+                                           Marginal{15, 2.0f, 4.5f}),
+                         [](const auto& test) { return "Id" + std::to_string(test.param.r); });
 
 }  // namespace
 }  // namespace vktest

@@ -90,8 +90,8 @@ TEST_F(GhostRoom, EntranceTakesThePlayerInAndTheWayBackLeavesThemAtDoorFour) {
     takenIn();
 }
 
-// Leaving and re-entering the zone within the 2.2 s starts a sequence each time; the first load
-// of the room ends them all, and the room's lights run once from its own start.
+// Leaving and re-entering the zone within the 2.2 s still ends in one room, whose lights run
+// once from its own start.
 TEST_F(GhostRoom, SeveralEntriesBeforeTheLoadEndInOneRoom) {
     enter(39);
     standAt(xOf(kZone));

@@ -74,6 +74,7 @@ struct ReactionCase {
     const char* param;
     float inside, outside;
     const char* stateInside;
+    const char* stateAfter = nullptr;  ///< the state he keeps once the player walked on; nullptr: back to idle
 };
 void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
 
@@ -93,7 +94,7 @@ TEST_P(Reaction, TheZoneHoldsTheBoolWhileThePlayerIsInside) {
     standAt(c.outside);
     EXPECT_FALSE(anim.getBool(c.param));
     frames(30);
-    EXPECT_EQ(anim.currentStateName(), idle);
+    EXPECT_EQ(anim.currentStateName(), c.stateAfter ? c.stateAfter : idle);
     // Coming back repeats it.
     standAt(c.inside);
     EXPECT_TRUE(anim.getBool(c.param));
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, Reaction, ::testing::Values(
     ReactionCase{"UpsideDownGuardGlancesUp", 13, "Deviants/a13/Deviant13/i-guard", "Enter", -2.2f, -6.0f, "i-guard-peek"},
     ReactionCase{"WatcherLooksLeft", 14, "Deviants/a14/Deviant14/w-guard", "Left", -3.2f, -6.0f, "guard-left"},
     ReactionCase{"WatcherLooksRoundToTheRight", 14, "Deviants/a14/Deviant14/w-guard", "Right", 1.7f, 5.0f, "guard-right"},
-    ReactionCase{"CommonGuardLooksBackOn15", 15, kCommon, "Right", 1.7f, 5.0f, "c-guard-look"}),
+    // Having turned to look after the player, paper lowered, he keeps watching them go.
+    ReactionCase{"CommonGuardLooksBackOn15", 15, kCommon, "Right", 1.7f, 5.0f, "c-guard-look", "c-guard-look"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // On a normal floor nothing makes the common guard look back, however the player passes.

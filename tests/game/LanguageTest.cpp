@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/controls/ControlGlyphs.h"
 #include "game/localisation/InfoLanguageController.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageCustom.h"
@@ -188,6 +189,51 @@ TEST_F(Language, TheFalseNoticeRepeatsItsSentenceInTheLanguageEveryFrame) {
     GlobalVar::languageMode = 9;
     frames(1);
     EXPECT_EQ(text->text, japanese);
+}
+
+TEST(LanguageTexts, HelpAndFalseNoticeSayWhatTheyShouldForEachDevice) {
+    using vk::DeviceKind;
+    struct Help {
+        int code;
+        DeviceKind device;
+        const char* lines[3];
+    };
+    const Help helps[] = {
+        {0, DeviceKind::Touchscreen,
+         {"按左右键行动，行动时按住加速按钮奔跑。", "按交互按钮与场景交互。取得杀虫剂后，按攻击按钮喷射。",
+          "注：秘密成就解锁后，走廊会出现新的装饰，靠近会发出反光，它们不是异常！"}},
+        {0, DeviceKind::Keyboard,  // a keyboard player is told the keys (and the pad's buttons)
+         {"按左右键行动，行动时按住shift/RT奔跑。", "按E/A与场景交互。取得杀虫剂后，按F/X喷射。",
+          "注：秘密成就解锁后，走廊会出现新的装饰，靠近会发出反光，它们不是异常！"}},
+        {1, DeviceKind::Gamepad,
+         {"按左右鍵行動，行動時按住shift/RT奔跑。", "按E/A與場景交互。取得殺蟲劑後，按F/X噴射。",
+          "注：祕密成就解鎖後，走廊會出現新的裝飾，靠近會發出反光，它們不是異常！"}},
+        {2, DeviceKind::Touchscreen,
+         {"Press the left and right keys to move, while moving hold shift/RT to run.",
+          "Press E/A to interact with the scene. After obtaining insecticide, press F/X to spray.",
+          "Note: After unlocking the secret achievement, new decorations will appear in the corridor, and they will "
+          "reflect light when approached, they are not Deviants!"}},
+        {3, DeviceKind::Keyboard,
+         {"左右のキーを押して行働し、行働するときはshift/RTを押しながら走ります。",
+          "E/Aでシーンとやりとりします。殺虫剤を取ったら、F/Xを押して噴射します。",
+          "注:秘密の成就が解錠されると、廊下に新しい装飾が現れたり、近づくと光が反射したりしますが、異常ではありません!"}},
+    };
+    for (const Help& h : helps)
+        EXPECT_EQ(InfoLanguageController::helpText(h.code, h.device),
+                  std::string(h.lines[0]) + "\r\n" + h.lines[1] + "\r\n" + h.lines[2])
+            << h.code;
+    EXPECT_EQ(InfoLanguageController::helpText(4, DeviceKind::Keyboard), "");
+
+    // Bindings of the player's own are named in place of the shipped ones.
+    ControlGlyphs::setBindingSource([](std::string_view action, DeviceKind device) {
+        if (device == DeviceKind::Gamepad) return std::string("<Gamepad>/buttonNorth");
+        return std::string(action == "Attack" ? "<Keyboard>/k" : "<Keyboard>/space");
+    });
+    EXPECT_NE(InfoLanguageController::helpText(2, DeviceKind::Keyboard).find("press K/Y to spray"), std::string::npos);
+    ControlGlyphs::setBindingSource({});
+
+    const char* sentences[] = {"你永远出不去", "你永遠出不去", "You'll never get out", "外には出られません"};
+    for (int code = 0; code < language::kCount; ++code) EXPECT_EQ(PaperFalseLanguage::sentence(code), sentences[code]);
 }
 
 }  // namespace

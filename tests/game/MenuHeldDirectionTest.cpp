@@ -30,6 +30,11 @@ public:
         frames(3);
     }
     void tapKey(const char* control) { tap(control); }
+    void standAt(const char* path) {
+        vk::Transform& t = PlayerController::instance->transform();
+        t.setPosition({vktest::objectAt(path)->transform().position().x, t.position().y, t.position().z});
+        frames(3);
+    }
     static void selectNow(const char* path) { vk::EventSystem::current()->setSelectedGameObject(vktest::objectAt(path)); }
 };
 
@@ -64,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                        f.run(3);
                    },
                    "Restart", "MainMenu"},
+        HeldOnOpen{"NoteWhileWalking", "<Keyboard>/leftArrow",
+                   [](MenuOpened& f) {
+                       f.begin("Scene0");
+                       f.standAt("Props/Board");
+                       f.press("<Keyboard>/leftArrow");
+                       f.tapKey("<Keyboard>/e");
+                       f.run(0.5);
+                   },
+                   "Right", "Resume"},
         HeldOnOpen{"SettingsPage", "<Keyboard>/downArrow",
                    [](MenuOpened& f) {
                        f.begin("MainMenu");

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceSystem.h"
 #include "engine/ui/UiRect.h"
+#include "game/controls/TouchButtons.h"
 #include "game/player/HandleDetect.h"
 #include "game/run/Menu_Restart.h"
 #include "support/EngineFixture.h"
@@ -57,7 +58,20 @@ protected:
         EXPECT_NE(b, nullptr) << name;
         return vk::screenRectOf(*b).center();
     }
-    void touchDown(int finger, const std::string& button) { ui().pointerDown(finger, buttonAt(button)); }
+    /// The on-screen buttons show once the screen is touched: while they are hidden, a first
+    /// touch in a corner brings them up, as a player's would.
+    void revealTouchButtons() {
+        if (TouchButtons::shown()) return;
+        ui().pointerDown(0, {1, 1});
+        frames(1);
+        ui().pointerUp(0, {1, 1});
+        frames(1);
+    }
+    /// A finger on an on-screen button.
+    void touchDown(int finger, const std::string& button) {
+        revealTouchButtons();
+        ui().pointerDown(finger, buttonAt(button));
+    }
     void touchUp(int finger, const std::string& button) { ui().pointerUp(finger, buttonAt(button)); }
 
     /// Holds a direction (-1 left, 1 right) on a device.
@@ -261,6 +275,7 @@ TEST_P(PlayerPulses, APressIsSeenByTheUpdatesOfItsFrameOnly) {
     enterCorridor();
     input().connectGamepad(0);
     frames(1);
+    if (control == "touch") revealTouchButtons();
     PulseProbe& seen = probe();
     frames(2);
 

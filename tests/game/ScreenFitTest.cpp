@@ -59,6 +59,10 @@ bool drawsSomething(const vk::Sprite& s) {
                                          << " .. " << outer.max().x << ", " << outer.max().y << "]";
 }
 
+bool overlap(const vk::Rect& a, const vk::Rect& b) {
+    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
 vk::Rect screenArea() { return {{0, 0}, {float(vk::Screen::width()), float(vk::Screen::height())}}; }
 
 class EveryWindow : public vktest::CorridorFixture, public ::testing::WithParamInterface<WindowSize> {
@@ -115,6 +119,25 @@ TEST_P(EveryWindow, ThePlayerAtEitherWallAndTheStairsThereAreOnScreen) {
         EXPECT_NEAR(std::abs(playerX()), 21.0f, 0.3f) << "the player stands at the wall";
         expectSpritesOnScreen(player().gameObject());
         expectSpritesOnScreen(*objectAt(stairs));
+
+        // A touch brings the on-screen buttons up: none covers the player or the stairs' prompt.
+        input().touch(7, vk::TouchPhase::Began, 0.5f, 0.1f);
+        input().touch(7, vk::TouchPhase::Ended, 0.5f, 0.1f);
+        frames(2);
+        layOut();
+        const std::string prompt = std::string(stairs) + "/E";
+        ASSERT_TRUE(objectAt(prompt)->activeInHierarchy()) << "the stairs' prompt shows at the wall";
+        for (vk::Transform* b : objectAt("Canvas/Buttons")->transform().children()) {
+            if (!b->gameObject().activeInHierarchy()) continue;
+            const vk::Rect button = vk::screenRectOf(b->gameObject());
+            EXPECT_TRUE(inside(button, screenArea(), b->gameObject().name));
+            EXPECT_FALSE(overlap(button, screenBoundsOf(*player().gameObject().getComponent<vk::SpriteRenderer>())))
+                << b->gameObject().name << " covers the player";
+            EXPECT_FALSE(overlap(button, screenBoundsOf(*objectAt(prompt)->getComponent<vk::SpriteRenderer>())))
+                << b->gameObject().name << " covers the prompt";
+        }
+        input().press("<Keyboard>/rightShift");  // the next leg starts with the keyboard again
+        input().release("<Keyboard>/rightShift");
     }
 }
 

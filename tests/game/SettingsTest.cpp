@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/platform/Script.h"
+#include "game/GameScriptCommands.h"
 #include "game/audio/VolumeController.h"
 #include "game/menus/LightnessController.h"
 #include "game/menus/SaveSystem1.h"
@@ -168,6 +170,35 @@ TEST_F(Settings, TheKeyboardWalksTheRowsAndTheSettingsReachMixerAndRenderer) {
     frames(2);
     EXPECT_NEAR(render.brightness(), -0.2f, 1e-5);
     EXPECT_EQ(render.lightMultiplier(), 5.0f);
+}
+
+// A scripted session sets the volume as the page would: pips, and the level they stand for,
+// which reaches the mixer; a setting off the scale stops the script and changes nothing.
+TEST_F(Settings, TheVolumeScriptCommandSetsThePipsAndTheMixersLevel) {
+    openMenu();
+    game::defineScriptCommands();
+    const auto* volume = vk::ScriptCommands::find("volume");
+    ASSERT_NE(volume, nullptr);
+    struct Case {
+        const char* pips;
+        bool ok;
+        int index;
+        float decibels;
+    };
+    for (const Case c : {Case{"7", true, 7, 15}, Case{"0", true, 0, -20}, Case{"4", true, 4, 0},
+                         Case{"8", false, 4, 0}, Case{"-1", false, 4, 0}, Case{"loud", false, 4, 0}}) {
+        SCOPED_TRACE(c.pips);
+        std::string error;
+        EXPECT_EQ((*volume)(vk::ScriptLine{1, 0, "volume", {c.pips}}, error), c.ok);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+        frames(1);
+        EXPECT_EQ(MainMenu::volumeIndex, c.index);
+        float decibels = 99;
+        auto* controller = objectAt("VolumeController");
+        ASSERT_NE(controller, nullptr);
+        ASSERT_TRUE(controller->getComponent<VolumeController>()->mixer->getFloat("volume", decibels));
+        EXPECT_EQ(decibels, c.decibels);
+    }
 }
 
 struct Pips {

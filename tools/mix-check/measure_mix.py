@@ -52,6 +52,11 @@ CAPTURES = {
         "script": ["31 quit"],
         "windows": {"cards": (1, 25), "blackout": (26, 28.5)},
     },
+    "ghostroom": {  # the ghost room's start: its stings, then all twelve lamps humming at once
+        "args": ["--scene", "Scene4"],
+        "script": ["12 quit"],
+        "windows": {"stings": (1.5, 6), "lamps": (8, 11.5)},
+    },
     "consent": {  # the first screen, the consent form, read at the first start
         "args": [],
         "script": ["6 quit"],

@@ -73,9 +73,14 @@ write("prefabs/Player.prefab.json", obj("player", tag="Player", layer="Player", 
     {"type": "PlayerSound", "footstep1": "Footstep1", "footstep2": "Footstep2"},
     {"type": "HandleDetect"}], children=optional_prefabs("PlayerAttack", "InsecticideButton") or None))
 
+# The on-screen buttons sit in the band below the floor line (the floor is 156 canvas units up
+# in every room), so they never cover the player or a prompt at any point of the corridor; the
+# pause button sits under the ceiling. They show once the screen is touched (TouchButtons).
+TOUCH_SIZE, TOUCH_Y = 136, 76
+
 def touch_button(name, sprite_name, anchor, pos, down, up=None, also_down=()):
     comps = [{"type": "UiRect", "anchorMin": anchor, "anchorMax": anchor, "pivot": [0.5, 0.5],
-              "anchoredPosition": pos, "sizeDelta": [150, 150]},
+              "anchoredPosition": pos, "sizeDelta": [TOUCH_SIZE, TOUCH_SIZE]},
              {"type": "Image", "sprite": sprite_name + "/normal", "color": "#ffffffb0"}]
     bind = {"type": "PointerBindings",
             "pointerDown": [{"target": "/player", "component": "PlayerController", "operation": down},
@@ -86,15 +91,16 @@ def touch_button(name, sprite_name, anchor, pos, down, up=None, also_down=()):
 
 write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
     {"type": "Canvas", "sortingOrder": 10, "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}],
-    children=[obj("Buttons", comps=[{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1]}], children=[
-        touch_button("Left", "button_left", [0, 0], [150, 150], "OnClickLeftDown", "OnGetLeftUp"),
-        touch_button("Right", "button_right", [0, 0], [330, 150], "OnClickRightDown", "OnGetRightUp"),
-        touch_button("Run", "button_run", [0, 0], [240, 330], "OnClickShiftDown", "OnGetShiftUp"),
-        touch_button("Interact", "button_interact", [1, 0], [-170, 150], "OnClickInteractDown"),
-        touch_button("Attack", "button_attack", [1, 0], [-350, 150], "OnClickAttackDown",
+    children=[obj("Buttons", comps=[{"type": "UiRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                                    {"type": "CanvasGroup"}, {"type": "TouchButtons"}], children=[
+        touch_button("Left", "button_left", [0, 0], [100, TOUCH_Y], "OnClickLeftDown", "OnGetLeftUp"),
+        touch_button("Right", "button_right", [0, 0], [250, TOUCH_Y], "OnClickRightDown", "OnGetRightUp"),
+        touch_button("Run", "button_run", [0, 0], [420, TOUCH_Y], "OnClickShiftDown", "OnGetShiftUp"),
+        touch_button("Interact", "button_interact", [1, 0], [-100, TOUCH_Y], "OnClickInteractDown"),
+        touch_button("Attack", "button_attack", [1, 0], [-270, TOUCH_Y], "OnClickAttackDown",
                      also_down=[{"target": "/player/PlayerAttack", "component": "PlayerAttack", "operation": "Spray"}]
                      if optional_prefabs("PlayerAttack") else []),
-        touch_button("Pause", "button_pause", [1, 1], [-130, -130], "OnClickPauseDown")]),
+        touch_button("Pause", "button_pause", [1, 1], [-100, -100], "OnClickPauseDown")]),
         # The carried doll, beside the spray can, shown while the player holds it.
         obj("DollIcon", comps=[
             {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],

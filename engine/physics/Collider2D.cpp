@@ -13,9 +13,11 @@ namespace vk {
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (const auto& component : t->gameObject().components())
-            if (typeid(*component) == typeid(Rigidbody2D))
+        for (const auto& component : t->gameObject().components()) {
+            const Component& c = *component;  // typeid of a plain reference: no call inside it
+            if (typeid(c) == typeid(Rigidbody2D))
                 if (auto* rb = static_cast<Rigidbody2D*>(component.get()); rb->enabled()) return rb;
+        }
     return nullptr;
 }
 

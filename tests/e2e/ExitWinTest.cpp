@@ -95,7 +95,7 @@ TEST(ExitWin, AScriptedRunIsWonRecordedAndLoadedByTheNextRunOfTheGame) {
     EXPECT_EQ(keys, (std::vector<std::string>{"firstStart", "volumeIndex", "volume", "BrightnessIndex", "Brightness",
                                               "OPAlways", "lightOn", "lightMultipler", "languageMode", "rd", "secrets",
                                               "death", "globalFirstStart", "achievementFirstStart", "firstWin"}));
-    EXPECT_EQ(stored["rd"], nlohmann::ordered_json(rd));
+    EXPECT_EQ(stored["rd"], nlohmann::json(rd));
     EXPECT_EQ(stored["firstWin"], true);
 
     RunResult next = runVornik("--headless --trace --scene MainMenu --frames 3" + save);

@@ -7,7 +7,8 @@ and python3-selenium), against the site served on 127.0.0.1.
 On a desktop viewport: consent -> Agree -> main menu -> a setting changed -> start -> floor 13,
 walked with the keys and with a touch on the on-screen right button; hidden behind another tab
 the game pauses; a reload keeps the setting.
-On a phone's viewports (2340x1080 and 1080x2340 pixels) the same is done by touch alone. The
+On a phone's viewports (2340x1080 and 1080x2340 pixels) the same is done by touch alone, and the
+phone is turned round in the corridor. The
 consent screen, the menu and the corridor are compared with the native game's renders of the
 same scenes. Screenshots and the measurements (measurements.json) go to --out.
 """
@@ -85,11 +86,18 @@ class Page:
             options.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
         driver = shutil.which("chromedriver") or "/usr/bin/chromedriver"
         self.driver = webdriver.Chrome(service=Service(driver), options=options)
+        self.set_viewport(viewport)
+        if viewport["mobile"]:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def set_viewport(self, viewport):
+        self.viewport = viewport
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": viewport["width"], "height": viewport["height"],
             "deviceScaleFactor": viewport["ratio"], "mobile": viewport["mobile"]})
-        if viewport["mobile"]:
-            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+
+    def canvas_size(self):
+        return self.driver.execute_script("const c = document.getElementById('canvas'); return [c.width, c.height]")
 
     def close(self):
         self.driver.quit()
@@ -218,7 +226,9 @@ class BrowserCase(unittest.TestCase):
         return player["x"]
 
     def walk_by_touch(self):
-        """A touch held on the on-screen right button walks the player to the right."""
+        """A touch held on the on-screen right button walks the player to the right. After keys,
+        the buttons show at the first touch, which is only that."""
+        self.page.touch("Canvas/Buttons/Right")
         before = self.player_x()
         self.page.touch("Canvas/Buttons/Right", seconds=1.0)
         self.assertGreater(self.player_x(), before + 0.5, "the right button did not walk the player")
@@ -352,6 +362,15 @@ class PhoneLandscape(BrowserCase):
         page.screenshot("corridor")
         self.walk_by_touch()
         page.screenshot("corridor-walked")
+
+        # Turned the other way: the canvas takes the new size at the device's pixel ratio, the
+        # frame fits it again and the buttons still walk.
+        page.set_viewport({**self.viewport, "width": self.viewport["height"], "height": self.viewport["width"]})
+        wanted = list(page.pixel_size())
+        wait_for("the canvas to follow", lambda: page.canvas_size() == wanted, 5)
+        time.sleep(0.5)
+        page.screenshot("turned")
+        self.walk_by_touch()
         page.assert_healthy()
 
 

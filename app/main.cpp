@@ -16,5 +16,9 @@ int main(int argc, char** argv) {
         std::fputs(vk::commandLineHelp(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("vornik " VORNIK_VERSION);
+        return 0;
+    }
     return vk::run(options, argv[0], game::setup);
 }

@@ -3,11 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Options.h"
+#include "engine/platform/SystemLocale.h"
 #include "engine/ui/Font.h"
 #include "game/GameScriptCommands.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/controls/TouchButtons.h"
 #include "game/localisation/Language.h"
+#include "game/localisation/StartLanguage.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
 #include "game/player/PlayerController.h"
@@ -23,6 +25,7 @@ void traceRunState(nlohmann::ordered_json& s) {
     s["r"] = GlobalVar::r;
     s["Deviants"] = GlobalVar::Deviants;
     s["E"] = GlobalVar::E;
+    s["languageMode"] = GlobalVar::languageMode;
     s["enterMode"] = GlobalVar::enterMode;
     s["possessDoll"] = GlobalVar::possessDoll;
     s["possessInsecticide"] = GlobalVar::possessInsecticide;
@@ -45,7 +48,7 @@ void applyOptions(const vk::Options& o) {
         GlobalVar::r = *o.deviant;
         GlobalVar::Deviants[static_cast<std::size_t>(GlobalVar::level - 1)] = *o.deviant;
     }
-    if (o.language) GlobalVar::languageMode = *o.language;
+    StartLanguage::start(vk::systemLocale(), o.language);
     TouchButtons::mode = o.touchButtons == "on"    ? TouchButtons::Mode::Shown
                          : o.touchButtons == "off" ? TouchButtons::Mode::Hidden
                                                    : TouchButtons::Mode::Auto;

@@ -190,14 +190,16 @@ bool Animator::goesOn(unsigned serial) const {
 }
 
 void Animator::fireEvent(const AnimationEvent& event) {
-    GameObject& owner = gameObject();
-    bool received = false;
-    for (Behaviour* b : owner.getComponents<Behaviour>())
-        if (b->typeInfo() && b->typeInfo()->findOperation(event.operation)) received = true;
-    if (!received)
+    // Copy first: an operation may add components.
+    std::vector<Behaviour*> receivers;
+    for (Behaviour* b : gameObject().getComponents<Behaviour>()) {
+        const TypeInfo* type = b->typeInfo();
+        if (type && type->takesAnimationEvents && type->findOperation(event.operation)) receivers.push_back(b);
+    }
+    if (receivers.empty())
         return warnOnce("state \"" + state().name + "\" calls \"" + event.operation +
                         "\", an operation that no behaviour of the object has");
-    owner.sendMessage(event.operation);
+    for (Behaviour* b : receivers) b->callOperation(event.operation);
 }
 
 bool Animator::takeTransition(double from, double to) {

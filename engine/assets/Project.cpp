@@ -45,12 +45,23 @@ bool Project::load(SceneManager& scenes, std::string& error) {
         if (!readNames(doc, "scenes", sceneList, error) || !readNames(doc, "layers", layers, error) ||
             !readNames(doc, "tags", tags, error))
             return false;
+        icon_.clear();
+        if (auto it = doc.find("icon"); it != doc.end()) {
+            if (!it->is_string()) {
+                error = "project.json: \"icon\": expected a sprite name \"sheet/frame\", got " + it->dump();
+                return false;
+            }
+            icon_ = it->get<std::string>();
+        }
         scenes.setBuildList(std::move(sceneList));
         Layers::define(std::move(layers));
         Layers::defineTags(std::move(tags));
         return true;
     }
-    error = "no project.json in the content folders (set VORNIK_CONTENT to the content folder)";
+    std::string searched;
+    for (const auto& root : Resources::roots()) searched += (searched.empty() ? "" : ", ") + root.string();
+    error = "no project.json in the content folders (" + (searched.empty() ? "none found" : searched) +
+            "; set VORNIK_CONTENT to the content folder)";
     return false;
 }
 

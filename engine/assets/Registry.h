@@ -36,6 +36,9 @@ struct TypeInfo {
     std::function<std::uint16_t()> hooks;
     std::vector<Field> fields;
     std::vector<Operation> operations;
+    /// Animation events of the object's animator call its operations. The engine's own players
+    /// (the audio source) opt out: a script's `Stop()` on a frame must not silence the object.
+    bool takesAnimationEvents = true;
 
     const Field* findField(std::string_view n) const;
     const Operation* findOperation(std::string_view n) const;
@@ -78,6 +81,12 @@ public:
         requires std::is_base_of_v<C, T>
     TypeBuilder& operation(std::string name, void (C::*fn)()) {
         info_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+
+    /// Its operations are called by name (messages, buttons, invokes) but not by animation events.
+    TypeBuilder& ignoresAnimationEvents() {
+        info_.takesAnimationEvents = false;
         return *this;
     }
 

@@ -5,6 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+// Where an install puts the content, relative to the executable's folder, and the configured
+// prefix's content folder: set by the build.
+#ifndef VORNIK_CONTENT_FROM_BINARY
+#define VORNIK_CONTENT_FROM_BINARY "../share/vornik/content"
+#endif
 #ifndef VORNIK_INSTALL_CONTENT
 #define VORNIK_INSTALL_CONTENT ""
 #endif
@@ -17,23 +22,33 @@ Resources& Resources::instance() {
     return r;
 }
 
-void Resources::configure(const fs::path& executable) {
+std::vector<fs::path> Resources::contentRoots(const char* setting, const fs::path& executableDir) {
     std::vector<fs::path> roots;
-    if (const char* setting = std::getenv("VORNIK_CONTENT")) {
+    if (setting) {
         std::stringstream list(setting);
         for (std::string item; std::getline(list, item, ':');)
             if (!item.empty()) roots.emplace_back(item);
     }
     std::error_code ec;
-    fs::path exeDir = fs::weakly_canonical(executable, ec).parent_path();
+    auto add = [&](const fs::path& dir) {
+        if (!dir.empty() && fs::is_directory(dir, ec) &&
+            std::find(roots.begin(), roots.end(), dir) == roots.end())
+            roots.push_back(dir);
+    };
     // Beside the executable (the build tree), then where an install put it relative to the
-    // executable (a prefix moved after installing), then the configured prefix.
-    for (const fs::path& dir : {exeDir / "content", exeDir / "content-generated",
-                                exeDir.parent_path() / "share" / "vornik" / "content"})
-        if (fs::is_directory(dir, ec)) roots.push_back(dir);
-    if (fs::path installed = VORNIK_INSTALL_CONTENT; !installed.empty() && fs::is_directory(installed, ec))
-        roots.push_back(installed);
-    setRoots(std::move(roots));
+    // executable (so a moved prefix still works), then the configured prefix. Never the
+    // working folder: a "content" folder where the player happens to be is not the game's.
+    if (!executableDir.empty()) {
+        add(executableDir / "content");
+        add(executableDir / "content-generated");
+        add((executableDir / VORNIK_CONTENT_FROM_BINARY).lexically_normal());
+    }
+    add(VORNIK_INSTALL_CONTENT);
+    return roots;
+}
+
+void Resources::configure(const fs::path& executableDir) {
+    setRoots(contentRoots(std::getenv("VORNIK_CONTENT"), executableDir));
 }
 
 void Resources::setRoots(std::vector<fs::path> roots) {

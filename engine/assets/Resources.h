@@ -37,10 +37,15 @@ private:
 
 class Resources {
 public:
-    /// Content roots in search order: the VORNIK_CONTENT setting (':'-separated), the folders
-    /// "content" and "content-generated" next to the executable, "../share/vornik/content"
-    /// from it, then the configured install prefix.
-    static void configure(const std::filesystem::path& executable);
+    /// Content roots in search order: the folders of `setting` (VORNIK_CONTENT, ':'-separated),
+    /// then those that exist of: "content" and "content-generated" in the executable's folder,
+    /// the install's content folder relative to it ("../share/vornik/content"), the configured
+    /// install prefix's. A relative executable folder would mean the working folder: pass the
+    /// real one (vk::executableDir).
+    static std::vector<std::filesystem::path> contentRoots(const char* setting,
+                                                           const std::filesystem::path& executableDir);
+    /// Uses contentRoots(VORNIK_CONTENT, executableDir).
+    static void configure(const std::filesystem::path& executableDir);
     static void setRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& roots();
 

@@ -25,7 +25,8 @@ void AudioSource::describe(TypeBuilder<AudioSource>& type) {
     type.operation("Play", &AudioSource::Play)
         .operation("Stop", &AudioSource::Stop)
         .operation("Pause", &AudioSource::Pause)
-        .operation("UnPause", &AudioSource::UnPause);
+        .operation("UnPause", &AudioSource::UnPause)
+        .ignoresAnimationEvents();
 }
 
 AudioSource::AudioSource() : group_(nextGroup++) {}

@@ -14,7 +14,7 @@ namespace vk {
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components()) {
-            const Component& c = *component;  // typeid of a plain reference: no call inside it
+            const Component& c = *component;
             if (typeid(c) == typeid(Rigidbody2D))
                 if (auto* rb = static_cast<Rigidbody2D*>(component.get()); rb->enabled()) return rb;
         }

@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/NumberText.h"
@@ -40,30 +41,46 @@ const char* commandLineHelp() {
            "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --touch-buttons auto|on|off   the on-screen buttons: shown once the screen is touched (auto), always or never\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
-           "  --help                        show this text\n";
+           "  --help                        show this text\n"
+           "  --version                     show the version\n"
+           "A value may also follow its option after '=': --size=1920x1080\n";
 }
 
 bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // "--name=value" is "--name value" in one word.
+        std::optional<std::string_view> attached;
+        if (std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            attached = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
         auto value = [&](std::string_view& out) {
-            if (i + 1 >= argc) {
+            if (attached ? attached->empty() : i + 1 >= argc) {
                 error = std::string(arg) + " needs a value";
                 return false;
             }
-            out = argv[++i];
+            out = attached ? *attached : std::string_view(argv[++i]);
             return true;
+        };
+        auto flag = [&](bool& out) {
+            if (attached) {
+                error = std::string(arg) + " takes no value";
+                return false;
+            }
+            return out = true;
         };
         auto bad = [&](std::string_view v, const char* expected) {
             error = std::string(arg) + ": expected " + expected + ", got \"" + std::string(v) + "\"";
             return false;
         };
         std::string_view v;
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--trace") o.trace = true;
-        else if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--no-save") o.noSave = true;
-        else if (arg == "--fullscreen") o.fullScreen = true;
+        if (arg == "--headless") { if (!flag(o.headless)) return false; }
+        else if (arg == "--trace") { if (!flag(o.trace)) return false; }
+        else if (arg == "--help" || arg == "-h") { if (!flag(o.help)) return false; }
+        else if (arg == "--version") { if (!flag(o.version)) return false; }
+        else if (arg == "--no-save") { if (!flag(o.noSave)) return false; }
+        else if (arg == "--fullscreen") { if (!flag(o.fullScreen)) return false; }
         else if (arg == "--scene") { if (!value(v)) return false; o.scene = v; }
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
@@ -100,7 +117,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             if (!value(v)) return false;
             if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT");
         } else {
-            error = "unknown argument \"" + std::string(arg) + "\" (see --help)";
+            error = "unknown argument \"" + std::string(argv[i]) + "\" (see --help)";
             return false;
         }
     }

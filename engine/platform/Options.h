@@ -9,6 +9,7 @@ struct Options {
     bool headless = false;
     bool trace = false;
     bool help = false;
+    bool version = false;
     bool fullScreen = false;       ///< start the window in full screen
     std::string touchButtons = "auto";  ///< the on-screen buttons: "auto" (after a touch), "on" or "off"
     std::string scene;             ///< start here instead of at the build list's first scene
@@ -23,7 +24,8 @@ struct Options {
     bool noSave = false;
 };
 
-/// Parses argv; on a bad argument returns false with `error` naming it.
+/// Parses argv (a value after its option, or attached with '='); on a bad argument returns
+/// false with `error` naming it.
 bool parseCommandLine(int argc, const char* const* argv, Options& out, std::string& error);
 /// The text printed by --help.
 const char* commandLineHelp();

@@ -5,6 +5,7 @@
 namespace vk {
 
 struct Options;
+struct PixelImage;
 
 class Platform {
 public:
@@ -15,6 +16,8 @@ public:
     /// Shows the frame and paces the loop.
     virtual void endFrame() {}
     virtual bool closeRequested() const { return false; }
+    /// Shows the image as the window's icon, where there is a window.
+    virtual void setIcon(const PixelImage&) {}
     virtual bool isHeadless() const = 0;
 };
 

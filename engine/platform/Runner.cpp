@@ -15,9 +15,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/persist/SafeFile.h"
+#include "engine/platform/ExecutableDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Script.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/render/PixelIcon.h"
+#include "engine/render/Sprite.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -58,6 +61,18 @@ bool loadFirstScenes(Engine& engine, const Options& o, std::string& error) {
     return true;
 }
 
+/// The window wears the project's icon; a missing icon sprite is said, and the game plays on.
+void showIcon(Platform& platform) {
+    constexpr int kWindowIconSize = 64;
+    if (platform.isHeadless() || Project::icon().empty()) return;
+    std::string error;
+    AssetRef<Sprite> sprite = Resources::load<Sprite>(Project::icon(), &error);
+    if (sprite && sprite->pixels)
+        platform.setIcon(pixelIcon(*sprite->pixels, kWindowIconSize));
+    else
+        std::fprintf(stderr, "vornik: project.json: \"icon\": %s\n", error.c_str());
+}
+
 bool timeIsUp(const Options& o) {
     if (o.frames) return static_cast<long long>(Time::frameCount()) >= *o.frames;
     if (o.seconds) return Time::unscaledTime() + 1e-9 >= *o.seconds;
@@ -77,7 +92,7 @@ public:
 
     /// Opens the platform and loads the first scenes; 0, or the exit code of the failure.
     int start(const char* executable, const GameSetup& setup) {
-        Resources::configure(executable);
+        Resources::configure(executableDir(executable));
         Trace::enable(o_.trace);
         if (o_.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
         if (o_.seed) Random::seed(*o_.seed);
@@ -94,6 +109,7 @@ public:
         if (!Project::load(engine_->scenes(), error) || (setup && !setup(*engine_, o_, error)) ||
             !loadFirstScenes(*engine_, o_, error))
             return fail(error, 3);
+        showIcon(*platform_);
         return 0;
     }
 

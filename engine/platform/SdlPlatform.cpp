@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/Options.h"
+#include "engine/render/PixelArt.h"
 #include "engine/render/Screen.h"
 
 namespace vk {
@@ -143,6 +144,17 @@ std::string SdlPlatform::rendererName() const {
     return info.name;
 }
 
+void SdlPlatform::setIcon(const PixelImage& image) {
+    if (!window_ || image.rgba.empty()) return;
+    // SDL copies the pixels into the window's icon: the surface may point at the image.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.rgba.data()),
+                                                              image.width, image.height, 32, image.width * 4,
+                                                              SDL_PIXELFORMAT_RGBA8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void SdlPlatform::addEventHandler(std::function<void(const SDL_Event&)> handler) {
     handlers_.push_back(std::move(handler));
 }
@@ -159,6 +171,8 @@ double SdlPlatform::beginFrame() {
 
 void SdlPlatform::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::setFocus(false);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::setFocus(true);
 #ifdef __EMSCRIPTEN__
     // The page went to the background (another tab, another app on a phone).
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)

@@ -31,6 +31,7 @@ public:
     /// (timed over the presents after the first), a frame cap does it where it does not.
     void endFrame() override;
     bool closeRequested() const override { return closeRequested_; }
+    void setIcon(const PixelImage& image) override;
     bool isHeadless() const override { return false; }
 
     /// Every event the pump reads is handed to these, in the order they were added.

@@ -18,8 +18,8 @@
 namespace vk {
 namespace {
 
-/// Menus navigate with the arrows, the d-pad and the left stick; Enter, Space and the south
-/// button submit; Escape and the east button cancel.
+/// Menus navigate with the arrows, W A S D, the d-pad and the left stick; Enter, Space and the
+/// south button submit; Escape and the east button cancel.
 /// A key pressed and released within one frame (a quick tap) still counts as held for it.
 NavigationInput readNavigation(const InputSystem& input) {
     auto held = [&input](std::initializer_list<const char*> paths) {
@@ -30,10 +30,10 @@ NavigationInput readNavigation(const InputSystem& input) {
     NavigationInput n;
     n.move = input.navigationDirection();
     if (n.move.x == 0 && n.move.y == 0) {
-        n.move.x = float(held({"<Keyboard>/rightArrow", "<Gamepad>/dpad/right"})) -
-                   float(held({"<Keyboard>/leftArrow", "<Gamepad>/dpad/left"}));
-        n.move.y = float(held({"<Keyboard>/upArrow", "<Gamepad>/dpad/up"})) -
-                   float(held({"<Keyboard>/downArrow", "<Gamepad>/dpad/down"}));
+        n.move.x = float(held({"<Keyboard>/rightArrow", "<Keyboard>/d", "<Gamepad>/dpad/right"})) -
+                   float(held({"<Keyboard>/leftArrow", "<Keyboard>/a", "<Gamepad>/dpad/left"}));
+        n.move.y = float(held({"<Keyboard>/upArrow", "<Keyboard>/w", "<Gamepad>/dpad/up"})) -
+                   float(held({"<Keyboard>/downArrow", "<Keyboard>/s", "<Gamepad>/dpad/down"}));
     }
     n.submit = held({"<Keyboard>/enter", "<Keyboard>/space", "<Gamepad>/buttonSouth"});
     n.cancel = held({"<Keyboard>/escape", "<Gamepad>/buttonEast"});

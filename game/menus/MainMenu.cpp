@@ -15,6 +15,7 @@
 #include "game/achievements/AchievementRecorder.h"
 #include "game/audio/VolumeController.h"
 #include "game/gallery/AchievementController.h"
+#include "game/localisation/StartLanguage.h"
 #include "game/menus/LightnessController.h"
 #include "game/menus/SaveData.h"
 #include "game/menus/SaveSystem1.h"
@@ -85,7 +86,13 @@ MainMenu::Stored MainMenu::Load() {
 void MainMenu::Awake() {
     const bool firstStart = firstStartGame;
     firstStartGame = false;
-    if (!firstStart || Load() != Stored::Whole) Save();
+    if (!firstStart) {
+        Save();
+        return;
+    }
+    const Stored stored = Load();
+    StartLanguage::recordRead(stored != Stored::None);
+    if (stored != Stored::Whole) Save();
 }
 
 // Before the first frame: the gallery is laid out and the title's lights gathered.
@@ -269,6 +276,7 @@ void MainMenu::LightOn() {
 void MainMenu::LanguageSwitch() {
     play(start1);
     GlobalVar::languageMode = GlobalVar::languageMode >= 3 ? 0 : GlobalVar::languageMode + 1;
+    StartLanguage::chosen();
     Save();
 }
 

@@ -27,15 +27,19 @@ void Menu_Pause::Start() {
 
 void Menu_Pause::Update() {
     const bool noteOpen = Menu_Paper::ifChecking || Menu_PaperFalse::ifCheckingFalse;
+    // A page sent to the background gets its focus back in the same frame as it returns.
+    const bool focusLost = (hadFocus_ && !vk::Application::hasFocus()) || vk::Application::hiddenBeforeFrame();
+    hadFocus_ = vk::Application::hasFocus();
     if (!noteOpen && !Menu_Restart::gameover && PlayerController::pausing) {
         if (ifPaused)
             Resume();
         else
             Pause();
+    } else if (!noteOpen && !Menu_Restart::gameover && focusLost && !ifPaused) {
+        // A player who switches to another window finds the game waiting, as the pause input leaves it.
+        Pause();
     }
-    // A lost gamepad, or the page going to the background, pauses whatever else owns the
-    // screen, and keeps an open menu open.
-    if (vk::Application::hiddenBeforeFrame()) HandleDetect::padAutoPause = true;
+    // A lost gamepad pauses whatever else owns the screen, and keeps an open menu open.
     if (HandleDetect::padAutoPause) {
         Pause();
         HandleDetect::padAutoPause = false;

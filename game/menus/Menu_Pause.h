@@ -1,6 +1,7 @@
 #pragma once
 // The pause menu: freezes game time and offers resume, main menu and quit. The pause input
-// toggles it unless a note or the restart menu owns the screen; losing a gamepad opens it.
+// toggles it unless a note or the restart menu owns the screen; the window losing the focus
+// during play pauses it; losing a gamepad opens it.
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -29,4 +30,5 @@ public:
 private:
     void showPaused();
     vk::Routine EUnFreeze();
+    bool hadFocus_ = true;  ///< the window's focus at the previous frame
 };

@@ -5,6 +5,7 @@
 
 #include "game/achievements/AchievementRecorder.h"
 #include "game/audio/VolumeController.h"
+#include "game/localisation/StartLanguage.h"
 #include "game/menus/LightnessController.h"
 #include "game/localisation/Language.h"
 #include "game/menus/MainMenu.h"
@@ -21,7 +22,7 @@ SaveData SaveData::fromStatics() {
     d.OPAlways = MainMenu::OPAlways;
     d.lightOn = MainMenu::lightOn;
     d.lightMultipler = MainMenu::lightMultipler;
-    d.languageMode = GlobalVar::languageMode;
+    d.languageMode = StartLanguage::toSave();
     d.rd = AchievementRecorder::rd;
     d.secrets = AchievementRecorder::secrets;
     d.death = DeathCount::death;

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +31,10 @@ TEST(CommandLine, HelpAndBadArguments) {
         {"--headless --size 12", "WIDTHxHEIGHT"},
         {"--headless --seconds 1 --frames 2", "exclude"},
         {"--headless --scene", "needs a value"},
+        {"--headless --scene=", "--scene needs a value"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--headless --floor=0", "--floor: expected a floor from 1 to 13"},
+        {"--headless --bogus=1", "\"--bogus=1\""},
         {"--headless --seconds nan", "--seconds: expected a number of seconds"},
         {"--headless --seconds inf", "--seconds: expected a number of seconds"},
         {"--headless --seconds 1e400", "--seconds: expected a number of seconds"},
@@ -41,6 +47,35 @@ TEST(CommandLine, HelpAndBadArguments) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.out.find(c.mentions), std::string::npos) << c.args << " -> " << r.out;
     }
+}
+
+TEST(CommandLine, VersionAndValuesAttachedWithAnEqualsSign) {
+    RunResult version = runVornik("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "vornik " VORNIK_VERSION "\n");
+
+    RunResult r = runVornik("--headless --scene=EngineProbe --frames=3 --trace --size=320x180 --seed=7");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto events = traceEvents(r.out);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2]["scene"], "EngineProbe");
+    EXPECT_EQ(events[events.size() - 2]["frame"], 3);
+}
+
+TEST(CommandLine, TheManualPageDescribesEveryOptionOfTheHelp) {
+    std::ifstream file(VORNIK_SOURCE_DIR "/dist/vornik.6");
+    const std::string manual((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(manual.empty());
+    const std::string help = runVornik("--help").out;
+    const std::regex option("--[a-z][a-z-]*");
+    int options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it) {
+        std::string roff;  // roff writes each '-' of an option as "\-"
+        for (char c : it->str()) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(manual.find(roff), std::string::npos) << it->str() << " is not in dist/vornik.6";
+        ++options;
+    }
+    EXPECT_GE(options, 15);
 }
 
 TEST(CommandLine, BadScriptLinesStopWithTheirLineNumber) {

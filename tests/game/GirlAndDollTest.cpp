@@ -183,7 +183,11 @@ TEST_P(Screams, WithoutTheDollSheScreamsAndThePlayerDies) {
     frames(10);
     EXPECT_EQ(girl().anim->currentStateName(), "m-crygirl-attack");
     EXPECT_EQ(playerAnim().currentStateName(), "p-scream");
-    seconds(3);
+    seconds(1.5);  // her pose has frozen by now; the 2-second scream goes on
+    EXPECT_EQ(girl().anim->speed, 0.0f);
+    EXPECT_TRUE(sounding(&voice(), "cryGirlScream")) << "the scream was cut short";
+    seconds(1.5);
+    EXPECT_FALSE(sounding(&voice(), "cryGirlScream")) << "the scream is heard once, not looped like her crying";
     EXPECT_TRUE(Menu_Restart::gameover);
     EXPECT_TRUE(active(kGirl)) << "she left a dead player";
 }

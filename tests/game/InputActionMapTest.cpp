@@ -89,6 +89,11 @@ const BindingRow kBindings[] = {
     {"Move", "down", "<Keyboard>/downArrow", "Keyboard", false, true},
     {"Move", "left", "<Keyboard>/leftArrow", "Keyboard", false, true},
     {"Move", "right", "<Keyboard>/rightArrow", "Keyboard", false, true},
+    {"Move", "WASD", "2DVector", "", true, false},
+    {"Move", "up", "<Keyboard>/w", "Keyboard", false, true},
+    {"Move", "down", "<Keyboard>/s", "Keyboard", false, true},
+    {"Move", "left", "<Keyboard>/a", "Keyboard", false, true},
+    {"Move", "right", "<Keyboard>/d", "Keyboard", false, true},
     {"Move", "2D Vector", "2DVector", "", true, false},
     {"Move", "up", "<Gamepad>/leftStick/up", "XBoxGameplay", false, true},
     {"Move", "down", "<Gamepad>/leftStick/down", "XBoxGameplay", false, true},
@@ -104,12 +109,13 @@ const BindingRow kBindings[] = {
     {"Attack", "", "<Keyboard>/f", "Keyboard", false, false},
     {"Attack", "", "<Gamepad>/buttonWest", "XBoxGameplay", false, false},
     {"Pause", "", "<Keyboard>/p", "Keyboard", false, false},
+    {"Pause", "", "<Keyboard>/escape", "Keyboard", false, false},
     {"Pause", "", "<Gamepad>/start", "XBoxGameplay", false, false},
     {"Run", "", "<Gamepad>/rightTrigger", "XBoxGameplay", false, false},
     {"Run", "", "<Keyboard>/shift", "Keyboard", false, false},
 };
 
-TEST_F(InputMap, TwentyThreeBindingsInOrderWithUniqueIds) {
+TEST_F(InputMap, TwentyEightBindingsInOrderWithUniqueIds) {
     std::vector<const vk::InputBinding*> bindings = controls.bindings();
     ASSERT_EQ(bindings.size(), std::size(kBindings));
     std::set<std::string> ids;
@@ -185,13 +191,18 @@ const ControlRow kControls[] = {
     {"<Keyboard>/f", "OnAttack started OnAttack performed"},
     {"<Gamepad>/buttonWest", "OnAttack started OnAttack performed"},
     {"<Keyboard>/p", "OnPause started OnPause performed"},
+    {"<Keyboard>/escape", "OnPause started OnPause performed"},
     {"<Gamepad>/start", "OnPause started OnPause performed"},
     {"<Keyboard>/leftShift", "OnRun started OnRun performed"},
     {"<Keyboard>/rightShift", "OnRun started OnRun performed"},
     {"<Gamepad>/rightTrigger", "OnRun started OnRun performed"},
-    // Not bound: the keyboard moves with the arrows only.
-    {"<Keyboard>/a", ""},
-    {"<Keyboard>/d", ""},
+    // The left hand's keys beside the arrows.
+    {"<Keyboard>/a", "OnMove started(-1,0) OnMove performed(-1,0)"},
+    {"<Keyboard>/d", "OnMove started(1,0) OnMove performed(1,0)"},
+    {"<Keyboard>/w", "OnMove started(0,1) OnMove performed(0,1)"},
+    {"<Keyboard>/s", "OnMove started(0,-1) OnMove performed(0,-1)"},
+    // Not bound.
+    {"<Keyboard>/q", ""},
     {"<Gamepad>/rightStick/right", ""},
     {"<Gamepad>/buttonEast", ""},
 };

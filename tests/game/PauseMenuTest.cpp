@@ -1,6 +1,7 @@
-// The pause menu in the corridor: the pause input toggles it and game time, interactions come
-// back a tenth of a second after resuming, notes and the restart menu hold the pause input, a
-// lost gamepad always pauses, and the panel's buttons lead to the main menu or out.
+// The pause menu in the corridor: the pause input (P, Escape, start) toggles it and game time,
+// interactions come back a tenth of a second after resuming, notes and the restart menu hold the
+// pause input, switching away from the window pauses play, a lost gamepad always pauses, and the
+// panel's buttons lead to the main menu or out.
 #include <ostream>
 #include <string>
 
@@ -92,6 +93,56 @@ TEST_F(PauseMenu, PauseInputFreezesTimeAndResumeReopensInteractionsATenthOfASeco
     EXPECT_TRUE(GlobalVar::E);  // 0.1 s
 }
 
+TEST_F(PauseMenu, EscapePausesAndResumesAsPDoes) {
+    enterCorridor();
+    tap("<Keyboard>/escape");
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(panelShown());
+    tap("<Keyboard>/escape");
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+}
+
+TEST_F(PauseMenu, LosingTheWindowsFocusPausesPlayAndTheGameWaitsForThePlayerOnReturn) {
+    enterCorridor();
+    vk::Application::setFocus(false);
+    frames(1);
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(selected(), menu().buttonInit.get());
+
+    vk::Application::setFocus(true);
+    frames(30);
+    EXPECT_TRUE(Menu_Pause::ifPaused) << "coming back does not resume by itself";
+    vk::Application::setFocus(false);  // away again, while paused: still paused, not toggled
+    frames(2);
+    vk::Application::setFocus(true);
+    frames(1);
+    EXPECT_TRUE(Menu_Pause::ifPaused);
+    tap(kPauseKey);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    frames(30);
+    EXPECT_FALSE(Menu_Pause::ifPaused) << "a focus kept is no reason to pause";
+}
+
+TEST_F(PauseMenu, LosingTheFocusInMenusAndCutscenesFreezesNothing) {
+    for (const char* name : {"MainMenu", "OP"}) {
+        SCOPED_TRACE(name);
+        vk::Application::setFocus(true);
+        start(name);
+        frames(2);
+        vk::Application::setFocus(false);
+        const double before = vk::Time::time();
+        frames(10);
+        EXPECT_EQ(scene(), name);
+        EXPECT_FALSE(Menu_Pause::ifPaused);
+        EXPECT_EQ(vk::Time::timeScale(), 1.0f);
+        EXPECT_GT(vk::Time::time(), before);
+    }
+}
+
 TEST_F(PauseMenu, TheOnScreenPauseButtonOpensItAndResumingPutsTheButtonsBackInFront) {
     enterCorridor();
     vk::Canvas& buttons = *PlayerController::instance->canvas;
@@ -164,6 +215,15 @@ TEST_P(PauseBlocked, ThePauseInputWaitsButALostGamepadStillPauses) {
     EXPECT_FALSE(HandleDetect::padAutoPause);
     tap(kPauseKey);
     EXPECT_TRUE(Menu_Pause::ifPaused);  // nor does the pause input close it
+}
+
+TEST_P(PauseBlocked, LosingTheFocusDoesNotPauseEither) {
+    enterCorridor();
+    *GetParam().flag = true;
+    vk::Application::setFocus(false);
+    frames(2);
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_FALSE(panelShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PauseBlocked,

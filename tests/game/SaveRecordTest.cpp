@@ -444,7 +444,7 @@ TEST(SaveRecordAcrossRuns, TheNextRunOfTheGameLoadsWhatTheLastOneSaved) {
     const auto stored = nlohmann::json::parse(vktest::readText(dir / "save.txt"), nullptr, false);
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(stored.size(), 15u);
-    EXPECT_EQ(stored["languageMode"], 2);
+    EXPECT_EQ(stored["languageMode"], 0) << "--language 2 was for that run: the system's language is stored";
     EXPECT_EQ(stored["firstWin"], true);
     fs::remove_all(dir);
 }

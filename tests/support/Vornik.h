@@ -16,15 +16,8 @@ struct RunResult {
     std::string out;  // standard output and standard error, in order
 };
 
-/// `environment`: arguments of env(1) for the run, such as "-u HOME" or "NAME=value".
-inline RunResult runVornik(const std::string& args, const std::string& stdinText = "",
-                           const std::string& environment = "") {
-    static int calls = 0;
-    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
-                        std::to_string(++calls) + ".txt";
-    std::ofstream(input) << stdinText;
-    std::string command = (environment.empty() ? "" : "env " + environment + " ") + std::string(VORNIK_BINARY) + " " +
-                          args + " < " + input + " 2>&1";
+/// Runs a shell command line and collects what it prints.
+inline RunResult runCommand(const std::string& command) {
     RunResult r;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -33,6 +26,17 @@ inline RunResult runVornik(const std::string& args, const std::string& stdinText
     int status = pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+/// `environment`: arguments of env(1) for the run, such as "-u HOME" or "NAME=value".
+inline RunResult runVornik(const std::string& args, const std::string& stdinText = "",
+                           const std::string& environment = "") {
+    static int calls = 0;
+    std::string input = testing::TempDir() + "vornik_stdin_" + std::to_string(getpid()) + "_" +
+                        std::to_string(++calls) + ".txt";
+    std::ofstream(input) << stdinText;
+    return runCommand((environment.empty() ? "" : "env " + environment + " ") + std::string(VORNIK_BINARY) + " " +
+                      args + " < " + input + " 2>&1");
 }
 
 inline std::vector<nlohmann::json> traceEvents(const std::string& out) {

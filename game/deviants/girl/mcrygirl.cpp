@@ -69,6 +69,7 @@ void mcrygirl::attack() {
         // Calming her switched her source off; a second approach would scream in silence.
         source->setEnabled(true);
         source->setClip(scream);
+        source->setLoop(false);  // her crying loops; the scream is heard once
         source->Play();
     }
     if (anim) anim->setTrigger("Hit");

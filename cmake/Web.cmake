@@ -7,6 +7,10 @@ set(CMAKE_CXX_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
 
 # The host's sound synthesiser renders the clips; the browser build only packs them.
 set(VORNIK_HOST_SYNTH "" CACHE FILEPATH "A native vornik-synth that renders the sounds")
+if(NOT VORNIK_HOST_SYNTH)
+  message(FATAL_ERROR "the browser build needs VORNIK_HOST_SYNTH, a native vornik-synth: "
+                      "scripts/web builds one and sets it")
+endif()
 set(VORNIK_SOUND_FORMAT ogg CACHE STRING "Container of the packed sounds: wav or ogg")
 
 # The static SDL add-ons export "-static" targets, not the names the engine links.

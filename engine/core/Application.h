@@ -18,13 +18,18 @@ public:
     static bool hasFocus() { return focused_; }
     /// Set by the platform as the window gains or loses the focus.
     static void setFocus(bool on) { focused_ = on; }
-    static void reset() { quitRequested_ = false, exitCode_ = 0, focused_ = true; }
+    /// Set by the platform for the frame after the host hid the game (a browser tab sent to the
+    /// background): the game pauses then.
+    static void setHiddenBeforeFrame(bool on) { hidden_ = on; }
+    static bool hiddenBeforeFrame() { return hidden_; }
+    static void reset() { quitRequested_ = false, exitCode_ = 0, hidden_ = false, focused_ = true; }
 
 private:
     static inline bool quitRequested_ = false;
     static inline int exitCode_ = 0;
     static inline bool mobile_ = false;
     static inline bool focused_ = true;
+    static inline bool hidden_ = false;
 };
 
 }  // namespace vk

@@ -25,6 +25,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    /// True when its root is kept alive across scene loads.
+    bool persistent() const;
     void setActive(bool active);
     bool compareTag(std::string_view t) const { return tag == t; }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Timed routines as C++20 coroutines: `co_await Wait(1.5f)`, `co_await NextFrame()`.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace vk {
 
@@ -22,8 +23,8 @@ public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() { return Routine(handle::from_promise(*this)); }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_never initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
@@ -36,7 +37,7 @@ public:
             return std::forward<T>(awaiter);
         }
     };
-    using handle = std::coroutine_handle<promise_type>;
+    using handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}

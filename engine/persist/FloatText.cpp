@@ -1,31 +1,22 @@
 #include "engine/persist/FloatText.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "engine/core/DecimalText.h"
 
 namespace vk {
 namespace {
 
-// Enough for the longest shortest float, "-1.17549435e-38".
-constexpr int kFloatChars = 32;
-
 /// The double that the shortest text of `value` reads as.
-double shortestAsDouble(float value) {
-    char text[kFloatChars];
-    const auto end = std::to_chars(text, text + kFloatChars, value).ptr;
-    double parsed = 0;
-    std::from_chars(text, end, parsed);
-    return parsed;
-}
+double shortestAsDouble(float value) { return std::strtod(shortestText(value).c_str(), nullptr); }
 
 }  // namespace
 
 std::string formatFloat(float value) {
     if (!std::isfinite(value)) return "null";
-    char text[kFloatChars];
-    const auto end = std::to_chars(text, text + kFloatChars, value).ptr;
-    std::string out(text, end);
+    std::string out = shortestText(value);
     if (out.find('.') == std::string::npos) {
         const auto exponent = out.find('e');
         out.insert(exponent == std::string::npos ? out.size() : exponent, ".0");

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -78,6 +79,15 @@ int syncFolder(const fs::path& folder) {
     return 0;
 }
 
+std::function<void(const fs::path&)>& fileChangeListener() {
+    static std::function<void(const fs::path&)> listener;
+    return listener;
+}
+
+void noteChange(const fs::path& file) {
+    if (fileChangeListener()) fileChangeListener()(file);
+}
+
 std::string timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -149,6 +159,7 @@ FileProblem replaceWithTemporary(const fs::path& temporary, const fs::path& targ
     if (const int syncError = syncFolder(target.parent_path())) {
         return failure("sync the folder of", target, syncError);
     }
+    noteChange(target);
     return std::nullopt;
 }
 
@@ -158,12 +169,17 @@ FileProblem writeFileAtomically(const fs::path& target, std::string_view text) {
     return replaceWithTemporary(temporary.path, target);
 }
 
+void setFileChangeListener(std::function<void(const fs::path&)> listener) {
+    fileChangeListener() = std::move(listener);
+}
+
 FileProblem moveAside(const fs::path& file, fs::path& aside) {
     const std::string base = file.string() + ".corrupt-" + timestamp();
     aside = base;
     std::error_code error;
     for (int n = 2; fs::exists(aside, error); ++n) aside = base + "-" + std::to_string(n);
     if (std::rename(file.c_str(), aside.c_str()) != 0) return failure("move aside", file, errno);
+    noteChange(aside);
     return std::nullopt;
 }
 

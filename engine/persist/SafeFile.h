@@ -2,6 +2,7 @@
 // Files that a crash cannot leave half written, and stored files that failed to read kept aside.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,5 +61,9 @@ FileProblem moveAside(const std::filesystem::path& file, std::filesystem::path& 
 /// erase it. The line for standard error: "FILE: WHY; kept as NAME.corrupt-…, OUTCOME", or why
 /// it could not be moved.
 std::string keepAside(const std::filesystem::path& file, const std::string& why, const std::string& outcome);
+
+/// Called with the file after each write or move aside that succeeded (a browser copies its
+/// in-memory files to lasting storage then). None by default.
+void setFileChangeListener(std::function<void(const std::filesystem::path&)> listener);
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/NumberText.h"
@@ -17,10 +18,12 @@ bool parseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kLargestSide = 16384;  // pixels; larger than any display, and than a texture may be
+
 bool parseSize(std::string_view text, int& w, int& h) {
     std::size_t x = text.find('x');
     return x != std::string_view::npos && parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) &&
-           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+           w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide;
 }
 
 }  // namespace
@@ -41,6 +44,10 @@ const char* commandLineHelp() {
            "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --touch-buttons auto|on|off   the on-screen buttons: shown once the screen is touched (auto), always or never\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
+           "  --set NAME=VALUE              set an option for this run (repeatable): captions, reduce-flashing,\n"
+           "                                large-text, run-timer =on|off; a control ROW.SLOT=PATH|none, ROW one of\n"
+           "                                move-left move-right run interact spray pause, SLOT key1 key2 pad1 pad2\n"
+           "                                (e.g. --set captions=on --set interact.key2=<Keyboard>/q)\n"
            "  --help                        show this text\n"
            "  --version                     show the version\n"
            "A value may also follow its option after '=': --size=1920x1080\n";
@@ -70,8 +77,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             }
             return out = true;
         };
-        auto bad = [&](std::string_view v, const char* expected) {
-            error = std::string(arg) + ": expected " + expected + ", got \"" + std::string(v) + "\"";
+        auto bad = [&](std::string_view v, std::string_view expected) {
+            error = std::string(arg) + ": expected " + std::string(expected) + ", got \"" + std::string(v) + "\"";
             return false;
         };
         std::string_view v;
@@ -85,6 +92,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
         else if (arg == "--save-dir") { if (!value(v)) return false; o.saveDir = v; }
+        else if (arg == "--set") { if (!value(v)) return false; o.sets.emplace_back(v); }
         else if (arg == "--touch-buttons") {
             if (!value(v)) return false;
             if (v != "auto" && v != "on" && v != "off") return bad(v, "auto, on or off");
@@ -115,7 +123,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.frames = n;
         } else if (arg == "--size") {
             if (!value(v)) return false;
-            if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT");
+            if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT, each from 1 to " + std::to_string(kLargestSide));
         } else {
             error = "unknown argument \"" + std::string(argv[i]) + "\" (see --help)";
             return false;

@@ -22,6 +22,12 @@
 #include "engine/render/PixelIcon.h"
 #include "engine/render/Sprite.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/platform/BrowserPage.h"
+#endif
+
 namespace vk {
 namespace {
 
@@ -78,54 +84,96 @@ void traceEngineState(nlohmann::ordered_json& s) {
     s["timeScale"] = Time::timeScale();
 }
 
-}  // namespace
+/// One run of the game, from the open window to the last frame; on the heap, since in a browser
+/// it outlives the call that starts it.
+class Session {
+public:
+    explicit Session(const Options& options) : o_(options) {}
 
-int run(const Options& o, const char* executable, const GameSetup& setup) {
-    Resources::configure(executableDir(executable));
-    Trace::enable(o.trace);
-    if (o.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
-    if (o.seed) Random::seed(*o.seed);
+    /// Opens the platform and loads the first scenes; 0, or the exit code of the failure.
+    int start(const char* executable, const GameSetup& setup) {
+        Resources::configure(executableDir(executable));
+        Trace::enable(o_.trace);
+        if (o_.trace) Log::setListener([](std::string_view line) { Trace::emit({{"event", "log"}, {"text", line}}); });
+        if (o_.seed) Random::seed(*o_.seed);
 
-    std::unique_ptr<Platform> platform = makePlatform(o);
-    std::string error;
-    if (!platform->open(o, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 1;
+        platform_ = makePlatform(o_);
+        std::string error;
+        if (!platform_->open(o_, error)) return fail(error, 1);
+        std::unique_ptr<Script> scriptFile;
+        if (!readScript(o_, scriptFile, error)) return fail(error, 2);
+        engine_ = std::make_unique<Engine>();
+        if (scriptFile) script_ = &engine_->add<ScriptRunner>(std::move(*scriptFile));
+        installSubsystems(*engine_, *platform_, o_);
+        Trace::addStateFields(traceEngineState);
+        if (!Project::load(engine_->scenes(), error) || (setup && !setup(*engine_, o_, error)) ||
+            !loadFirstScenes(*engine_, o_, error))
+            return fail(error, 3);
+        showIcon(*platform_);
+        return 0;
     }
-    std::unique_ptr<Script> scriptFile;
-    if (!readScript(o, scriptFile, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 2;
-    }
-    Engine engine;
-    ScriptRunner* script = scriptFile ? &engine.add<ScriptRunner>(std::move(*scriptFile)) : nullptr;
-    installSubsystems(engine, *platform, o);
-    Trace::addStateFields(traceEngineState);
-    if (!Project::load(engine.scenes(), error) || (setup && !setup(engine, o, error)) ||
-        !loadFirstScenes(engine, o, error)) {
-        std::fprintf(stderr, "vornik: %s\n", error.c_str());
-        return 3;
-    }
-    showIcon(*platform);
 
-    bool presented = false;
-    while (!Application::quitRequested() && !platform->closeRequested() && !timeIsUp(o)) {
-        engine.frame(platform->beginFrame());
-        platform->endFrame();
-        if (!presented && !platform->isHeadless()) {
+    /// Runs one frame; false once the game is over.
+    bool frame() {
+        if (Application::quitRequested() || platform_->closeRequested() || timeIsUp(o_)) return false;
+        engine_->frame(platform_->beginFrame());
+        platform_->endFrame();
+        if (!presented_ && !platform_->isHeadless()) {
             // The wall clock at the first frame shown in a window, for measuring start-up from outside.
-            presented = true;
+            presented_ = true;
             auto wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch());
             Trace::emit({{"event", "firstFrame"}, {"wall", wall.count()}});
         }
         // A headless session without a time limit ends with its script.
-        if (script && script->finished() && platform->isHeadless() && !o.seconds && !o.frames) break;
+        return !(script_ && script_->finished() && platform_->isHeadless() && !o_.seconds && !o_.frames);
     }
-    if (!o.screenshot.empty()) saveScreenshot(engine, o.screenshot);
-    Trace::emit(Trace::state());
-    Trace::emit({{"event", "quit"}});
-    std::fflush(stdout);
-    return Application::exitCode();
+
+    /// The last screenshot and trace lines; the exit code.
+    int finish() {
+        if (!o_.screenshot.empty()) saveScreenshot(*engine_, o_.screenshot);
+        Trace::emit(Trace::state());
+        Trace::emit({{"event", "quit"}});
+        std::fflush(stdout);
+        return Application::exitCode();
+    }
+
+private:
+    static int fail(const std::string& error, int code) {
+        std::fprintf(stderr, "vornik: %s\n", error.c_str());
+        return code;
+    }
+
+    Options o_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Engine> engine_;  // after the platform: it is gone before the window closes
+    ScriptRunner* script_ = nullptr;
+    bool presented_ = false;
+};
+
+}  // namespace
+
+int run(const Options& o, const char* executable, const GameSetup& setup) {
+    auto session = std::make_unique<Session>(o);
+    if (const int failed = session->start(executable, setup)) return failed;
+#ifdef __EMSCRIPTEN__
+    // The browser draws between frames: each frame returns to it, paced by its animation frames.
+    browserPageStarted();
+    emscripten_set_main_loop_arg(
+        [](void* running) {
+            auto* s = static_cast<Session*>(running);
+            if (s->frame()) return;
+            emscripten_cancel_main_loop();
+            const int code = s->finish();
+            delete s;
+            browserPageFinished(code);
+        },
+        session.release(), 0, true);
+    return 0;  // not reached: the browser owns the loop
+#else
+    while (session->frame()) {
+    }
+    return session->finish();
+#endif
 }
 
 }  // namespace vk

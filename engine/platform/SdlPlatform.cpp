@@ -83,8 +83,14 @@ bool SdlPlatform::open(const Options& options, std::string& error) {
                 (asked ? " (SDL_VIDEODRIVER asks for it; set it to x11 or unset it)" : "") + kNoDisplayHint;
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas follows the page's size in CSS pixels and draws at the device's pixel ratio.
+    constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+    constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#endif
     window_ = SDL_CreateWindow("Vornik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE);
+                               options.height, kWindowFlags);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError() + kNoDisplayHint;
         return false;
@@ -154,6 +160,7 @@ void SdlPlatform::addEventHandler(std::function<void(const SDL_Event&)> handler)
 }
 
 double SdlPlatform::beginFrame() {
+    Application::setHiddenBeforeFrame(false);
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
     std::uint64_t now = SDL_GetPerformanceCounter();
@@ -166,6 +173,11 @@ void SdlPlatform::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) closeRequested_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::setFocus(false);
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::setFocus(true);
+#ifdef __EMSCRIPTEN__
+    // The page went to the background (another tab, another app on a phone).
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        Application::setHiddenBeforeFrame(true);
+#endif
     if (isToggleKey(event)) {
         // The key toggles the screen only: its Enter must not also submit the selected button.
         setFullScreen(!fullScreen_);
@@ -186,7 +198,9 @@ void SdlPlatform::setFullScreen(bool on) {
 
 void SdlPlatform::endFrame() {
     if (renderer_) SDL_RenderPresent(renderer_);
-    pace();
+#ifndef __EMSCRIPTEN__
+    pace();  // in a browser its animation frames pace the loop
+#endif
 }
 
 double SdlPlatform::displayFrameSeconds() const {

@@ -3,43 +3,24 @@
 
 #include <cstdlib>
 
-#include <fontconfig/fontconfig.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/ui/InstalledFonts.h"
 
 namespace vk {
 
 std::optional<FontFace> findInstalledFont(std::string_view family, int pixelSize) {
-    static const bool initialised = FcInit();
-    if (!initialised || family.empty()) return std::nullopt;
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
-    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, FC_INDEX, FC_PIXEL_SIZE, FC_SCALABLE, nullptr);
-    FcFontSet* fonts = FcFontList(nullptr, pattern, wanted);
+    if (family.empty()) return std::nullopt;
     std::optional<FontFace> best;
-    double bestDistance = 1e9;
-    for (int i = 0; fonts && i < fonts->nfont; ++i) {
-        FcPattern* f = fonts->fonts[i];
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch) continue;
-        FontFace face{reinterpret_cast<const char*>(file)};
-        FcPatternGetInteger(f, FC_INDEX, 0, &face.index);
-        FcBool scalable = FcFalse;
-        FcPatternGetBool(f, FC_SCALABLE, 0, &scalable);
-        double size = 0;
-        double distance = 0;
-        if (!scalable && FcPatternGetDouble(f, FC_PIXEL_SIZE, 0, &size) == FcResultMatch) {
-            face.pixelSize = static_cast<int>(size + 0.5);
-            distance = std::abs(size - pixelSize);
-        }
+    int bestDistance = 0;
+    for (const FontFace& face : installedFaces(family)) {
+        const int distance = face.scalable() ? 0 : std::abs(face.pixelSize - pixelSize);
         // Equal distances: the lower face index (a collection's main face) wins.
         if (!best || distance < bestDistance || (distance == bestDistance && face.index < best->index)) {
             best = face;
             bestDistance = distance;
         }
     }
-    if (fonts) FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(wanted);
-    FcPatternDestroy(pattern);
     return best;
 }
 

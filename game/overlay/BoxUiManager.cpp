@@ -1,5 +1,6 @@
 #include "game/overlay/BoxUiManager.h"
 
+#include <array>
 #include <ctime>
 
 #include "engine/assets/FieldCodec.h"
@@ -33,15 +34,14 @@ void BoxUiManager::ReceiveInfo(const std::string& args) {
 void BoxUiManager::ShowPowerInfo() { vk::Log::debug("展示体力信息"); }
 
 bool BoxUiManager::IsExpired(int year, int mouth, int date, int hour, int minute, int second) {
-    std::tm then{};
-    then.tm_year = year - 1900;
-    then.tm_mon = mouth - 1;
-    then.tm_mday = date;
-    then.tm_hour = hour;
-    then.tm_min = minute;
-    then.tm_sec = second;
-    then.tm_isdst = -1;  // the local rule of that date
-    return std::time(nullptr) > std::mktime(&then);
+    // Compared as local calendar fields, not as time_t: a 32-bit time_t (WebAssembly) cannot
+    // hold dates past 2038.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::array<int, 6> today{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                   local.tm_hour,        local.tm_min,     local.tm_sec};
+    return today > std::array<int, 6>{year, mouth, date, hour, minute, second};
 }
 
 // The publisher's native side is not in this build: an advert request has nowhere to go.

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vornik: %s\n", error.c_str());
         return 2;
     }
+    if (!game::checkOptions(options, error)) {
+        std::fprintf(stderr, "vornik: %s\n", error.c_str());
+        return 2;
+    }
     if (options.help) {
         std::fputs(vk::commandLineHelp(), stdout);
         return 0;

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -54,17 +55,20 @@ void addLight(vk::Vec3 at, vk::LightKind kind) {
 }
 
 /// The corridor seen by the camera: walls, floor and ceiling tiles, then props and figures until
-/// there are kSprites sprites, nearly all of them on screen.
-void buildCorridor(bool lit) {
+/// there are kSprites sprites, nearly all of them on screen; lit by `lights` lamps (a quarter of
+/// them cones) when `lights` is not negative.
+void buildCorridor(int lights) {
     vk::GameObject* cam = vk::GameObject::create("Main Camera");
     cam->tag = "MainCamera";
     cam->transform().localPosition = {0, 4, -10};
     cam->addComponent<vk::Camera>();
-    if (lit) {
+    if (lights >= 0) {
         vk::GameObject::create("Lighting")->addComponent<vk::SceneLighting>();
-        for (int i = 0; i < 6; ++i) addLight({-12.5f + 5.0f * float(i), 5, 0}, vk::LightKind::Point);
-        addLight({-2.5f, 6.5f, 0}, vk::LightKind::Cone);
-        addLight({7.5f, 6.5f, 0}, vk::LightKind::Cone);
+        for (int i = 0; i < lights; ++i) {
+            bool cone = i % 4 == 3;
+            float x = -12.5f + 25.0f * float(i) / float(std::max(1, lights - 1));
+            addLight({x, cone ? 6.5f : 5.0f, 0}, cone ? vk::LightKind::Cone : vk::LightKind::Point);
+        }
     }
     int n = 0;
     for (int i = 0; i < 12; ++i) {
@@ -85,27 +89,32 @@ void buildCorridor(bool lit) {
     }
 }
 
-void renderFrame(benchmark::State& state, bool lit) {
+/// One frame of the window size in the benchmark's first two arguments, with `lights` lamps.
+void renderFrame(benchmark::State& state, int lights) {
     vk::Resources::setRoots({VORNIK_CONTENT_SOURCE});
     vk::Layers::defineTags({"Untagged", "Player", "MainCamera"});
     vk::Engine engine;
-    auto& renderer = engine.add<vk::RenderSystem>(1280, 720);
+    auto& renderer = engine.add<vk::RenderSystem>(int(state.range(0)), int(state.range(1)));
     ButtonQuads buttons;
     renderer.addScreenLayer(&buttons);
-    buildCorridor(lit);
+    buildCorridor(lights);
     renderer.drawFrame();  // textures and light shapes are made on the first frame
     for (auto _ : state) {
         renderer.drawFrame();
         benchmark::DoNotOptimize(renderer.spritesDrawn());
     }
     state.counters["sprites"] = renderer.spritesDrawn();
+    state.counters["lights"] = std::max(0, lights);
     engine.world().clear();
 }
 
-void BM_RenderFrameLit(benchmark::State& state) { renderFrame(state, true); }
-void BM_RenderFrameUnlit(benchmark::State& state) { renderFrame(state, false); }
+void BM_RenderFrameLit(benchmark::State& state) { renderFrame(state, 8); }
+void BM_RenderFrameUnlit(benchmark::State& state) { renderFrame(state, -1); }
+/// The cost of a light in view: the same frame with more and more lamps.
+void BM_RenderFrameLights(benchmark::State& state) { renderFrame(state, int(state.range(2))); }
 
-BENCHMARK(BM_RenderFrameLit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderFrameUnlit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameLit)->Args({1280, 720})->Args({1920, 1080})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameUnlit)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameLights)->Args({1280, 720, 0})->Args({1280, 720, 16})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,11 @@
 #include "game/localisation/StartLanguage.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/menus/SaveSystem1.h"
+#include "game/controls/ControlGlyphs.h"
+#include "game/options/ControlBindings.h"
+#include "game/options/GameOptions.h"
+#include "game/options/OptionsFile.h"
+#include "game/options/RunStatistics.h"
 #include "game/player/PlayerController.h"
 #include "game/run/DeathCount.h"
 #include "game/run/GlobalVar.h"
@@ -34,6 +39,7 @@ void traceRunState(nlohmann::ordered_json& s) {
     s["death"] = DeathCount::death;
     s["gameover"] = Menu_Restart::gameover;
     s["ifPaused"] = Menu_Pause::ifPaused;
+    s["stats"] = RunStatistics::toJson();
     if (PlayerController* p = PlayerController::instance.get()) {
         vk::Vec3 at = p->transform().position();
         s["player"] = {{"x", at.x}, {"y", at.y}, {"live", p->live}};
@@ -60,6 +66,14 @@ void applyOptions(const vk::Options& o) {
 
 }  // namespace
 
+bool checkOptions(const vk::Options& options, std::string& error) {
+    for (const std::string& assignment : options.sets) {
+        error = GameOptions::checkCommandLine(assignment);
+        if (!error.empty()) return false;
+    }
+    return true;
+}
+
 namespace {
 // Every text of the game is drawn with these fonts: without them the game would show nothing.
 bool requireFonts(std::string& error) {
@@ -73,6 +87,14 @@ bool requireFonts(std::string& error) {
 bool setup(vk::Engine&, const vk::Options& options, std::string& error) {
     if (!requireFonts(error)) return false;
     applyOptions(options);
+    OptionsFile::load();
+    for (const std::string& assignment : options.sets) {
+        error = GameOptions::applyCommandLine(assignment);
+        if (!error.empty()) return false;
+    }
+    ControlGlyphs::setBindingSource([](std::string_view action, vk::DeviceKind device) {
+        return ControlBindings::boundPath(action, device == vk::DeviceKind::Gamepad);
+    });
     vk::Trace::addStateFields(traceRunState);
     defineScriptCommands();
     return true;

@@ -9,6 +9,9 @@ struct Options;
 
 namespace game {
 
+/// Checks the game's own command-line values (`--set`) before anything is loaded.
+bool checkOptions(const vk::Options& options, std::string& error);
+
 /// Registers the game's trace fields and applies its command-line options.
 bool setup(vk::Engine& engine, const vk::Options& options, std::string& error);
 

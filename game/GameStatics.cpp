@@ -13,6 +13,10 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/Menu_Pause.h"
 #include "game/notes/Board.h"
+#include "game/options/ControlBindings.h"
+#include "game/options/GameOptions.h"
+#include "game/options/OptionsMenu.h"
+#include "game/options/RunStatistics.h"
 #include "game/notes/BoardFalse.h"
 #include "game/notes/Menu_Paper.h"
 #include "game/notes/Menu_PaperFalse.h"
@@ -52,11 +56,16 @@ void resetStatics() {
     PlayerController::pausing = false;
     PlayerController::instance = {};
     Secrets_Unlock::a = 0.0f;
+    Secrets_Unlock::rise = 0.0f;
     FlashLimiter::reset();
     Secrets_Unlock::transform1 = {};
     Secrets_Unlock::badges = {};
     SoundsController::audioSrc = {};
     BoxUiManager::instance = {};
+    GameOptions::resetStatics();
+    ControlBindings::resetStatics();
+    RunStatistics::resetStatics();
+    OptionsMenu::resetStatics();
     TouchButtons::mode = TouchButtons::Mode::Auto;
 }
 

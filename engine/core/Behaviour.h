@@ -20,6 +20,7 @@ enum Hook : std::uint16_t {
 
 class Behaviour : public Component {
 public:
+    Behaviour() : Component(true) {}
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;

@@ -15,14 +15,18 @@ public:
 
     /// The registered type of this component, if it came through the registry.
     const TypeInfo* typeInfo() const { return type_; }
+    /// True for a Behaviour: the engine asks this often, and a dynamic cast costs far more.
+    bool isBehaviour() const { return behaviour_; }
 
 protected:
     Component() = default;
+    explicit Component(bool behaviour) : behaviour_(behaviour) {}
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    bool behaviour_ = false;
 };
 
 }  // namespace vk

@@ -15,6 +15,12 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::create(std::string name) { return World::current().create(std::move(name)); }
 
+bool GameObject::persistent() const {
+    const Transform* t = transform_.get();
+    while (t->parent()) t = t->parent();
+    return t->gameObject().persistent_;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_.get(); t; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;

@@ -25,6 +25,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    /// True when its root is kept alive across scene loads.
+    bool persistent() const;
     void setActive(bool active);
     bool compareTag(std::string_view t) const { return tag == t; }
 
@@ -87,6 +89,7 @@ private:
     template <class T>
     static T* as(Component* c) {
         if constexpr (std::is_final_v<T>) return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else if constexpr (std::is_same_v<T, Behaviour>) return c->isBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
         else return dynamic_cast<T*>(c);
     }
 

@@ -24,13 +24,13 @@ std::vector<const InputBinding*> InputAction::bindings() const {
     return out;
 }
 
-void InputAction::bindControl(int binding, ControlRef control) {
+void InputAction::bindControl(int binding, std::optional<ControlRef> control) {
     Bound b;
     b.binding = binding;
     b.single = {binding, control};
     bound_.push_back(b);
     bindingIndices_.push_back(binding);
-    deviceMask_ |= 1u << static_cast<int>(control.device);
+    updateDeviceMask();
 }
 
 void InputAction::bindComposite(int binding) {
@@ -41,11 +41,36 @@ void InputAction::bindComposite(int binding) {
     bindingIndices_.push_back(binding);
 }
 
-void InputAction::bindCompositePart(int binding, CompositePart part, ControlRef control) {
+void InputAction::bindCompositePart(int binding, CompositePart part, std::optional<ControlRef> control) {
     if (bound_.empty() || !bound_.back().composite) return;
     bound_.back().parts[static_cast<std::size_t>(part)] = {binding, control};
     bindingIndices_.push_back(binding);
-    deviceMask_ |= 1u << static_cast<int>(control.device);
+    updateDeviceMask();
+}
+
+bool InputAction::rebind(int binding, std::optional<ControlRef> control) {
+    for (Bound& b : bound_) {
+        BoundControl* target = nullptr;
+        if (!b.composite && b.single.binding == binding) target = &b.single;
+        for (BoundControl& part : b.parts)
+            if (b.composite && part.binding == binding) target = &part;
+        if (!target) continue;
+        target->control = control;
+        updateDeviceMask();
+        return true;
+    }
+    return false;
+}
+
+void InputAction::updateDeviceMask() {
+    deviceMask_ = 0;
+    auto add = [this](const BoundControl& c) {
+        if (c.control) deviceMask_ |= 1u << static_cast<int>(c.control->device);
+    };
+    for (const Bound& b : bound_) {
+        add(b.single);
+        for (const BoundControl& part : b.parts) add(part);
+    }
 }
 
 void InputAction::enable() {
@@ -82,9 +107,9 @@ bool InputAction::passesMask(int binding) const {
 }
 
 InputAction::Sample InputAction::sampleControl(BoundControl bound, const InputDevices& devices) const {
-    if (bound.binding < 0 || !passesMask(bound.binding)) return {};
+    if (!bound.control || !passesMask(bound.binding)) return {};
     const auto& only = map_.asset().devices();
-    ControlState state = devices.read(bound.control, only ? &*only : nullptr);
+    ControlState state = devices.read(*bound.control, only ? &*only : nullptr);
     Sample s;
     s.value = isVector() ? state.value : Vec2{state.magnitude(), 0};
     s.actuated = type_ == InputActionType::Button ? state.pressed : state.magnitude() > 0;
@@ -99,9 +124,9 @@ InputAction::Sample InputAction::sampleComposite(const Bound& bound, const Input
     int driver = -1;
     for (std::size_t i = 0; i < bound.parts.size(); ++i) {
         const BoundControl& part = bound.parts[i];
-        if (part.binding < 0 || !passesMask(part.binding)) continue;
+        if (!part.control || !passesMask(part.binding)) continue;
         const auto& only = map_.asset().devices();
-        if (!devices.read(part.control, only ? &*only : nullptr).pressed) continue;
+        if (!devices.read(*part.control, only ? &*only : nullptr).pressed) continue;
         on[i] = 1;
         if (driver < 0) driver = part.binding;
     }

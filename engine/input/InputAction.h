@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,19 +71,22 @@ public:
     Signal<const CallbackContext&> canceled;   ///< release, return to zero, or disabling
 
     // Building; the bindings are given as indices into the map's binding list.
-    /// Binds one control.
-    void bindControl(int binding, ControlRef control);
+    /// Binds one control; none for a placeholder binding, which drives nothing until rebound.
+    void bindControl(int binding, std::optional<ControlRef> control);
     /// Starts a 2D vector composite; the parts that follow belong to it.
     void bindComposite(int binding);
     /// Adds a part to the composite bound last.
-    void bindCompositePart(int binding, CompositePart part, ControlRef control);
+    void bindCompositePart(int binding, CompositePart part, std::optional<ControlRef> control);
+    /// Points one of its bindings (not a composite itself) at another control, or at none.
+    /// False when the binding is not one of this action's.
+    bool rebind(int binding, std::optional<ControlRef> control);
 
 private:
     friend class InputSystem;
 
     struct BoundControl {
-        int binding = -1;  ///< -1: no control
-        ControlRef control;
+        int binding = -1;  ///< -1: no binding
+        std::optional<ControlRef> control;  ///< none: a placeholder
     };
     struct Bound {
         int binding = -1;
@@ -99,6 +103,7 @@ private:
     bool isVector() const { return expected_ == InputControlType::Vector2; }
     bool usesDevice(DeviceKind device) const { return (deviceMask_ >> static_cast<int>(device)) & 1u; }
     bool passesMask(int binding) const;
+    void updateDeviceMask();
     Sample sample(const InputDevices& devices) const;
     Sample sampleControl(BoundControl bound, const InputDevices& devices) const;
     Sample sampleComposite(const Bound& bound, const InputDevices& devices) const;

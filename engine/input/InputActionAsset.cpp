@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/ControlPath.h"
 #include "engine/input/InputActionReader.h"
 #include "engine/input/TextMatch.h"
 
@@ -71,6 +72,27 @@ InputActionAsset::BindingMatch InputActionAsset::findBinding(const InputBinding&
         }
     }
     return {};
+}
+
+std::string InputActionAsset::overrideBinding(std::string_view bindingId, std::string_view path) {
+    std::optional<ControlRef> control;
+    if (!path.empty()) {
+        control = resolveControlPath(path);
+        if (!control) return "unknown control \"" + std::string(path) + "\"";
+    }
+    for (auto& map : maps_) {
+        const auto& list = map->bindings();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!sameInputId(list[i].id, bindingId)) continue;
+            if (list[i].isComposite) return "binding \"" + std::string(bindingId) + "\" is a composite";
+            int index = static_cast<int>(i);
+            for (auto& action : map->actions())
+                if (action->rebind(index, control)) break;
+            map->setBindingPath(index, std::string(path));
+            return {};
+        }
+    }
+    return "no binding \"" + std::string(bindingId) + "\"";
 }
 
 int InputActionAsset::findControlScheme(std::string_view name) const {

@@ -69,6 +69,11 @@ public:
     /// The index of the control scheme with this name (ignoring case), or -1.
     int findControlScheme(std::string_view name) const;
 
+    /// Points the binding with this id at another control path (empty: no control), in place,
+    /// so subscribers keep their handlers. Returns what was wrong (an unknown id, a composite,
+    /// an unknown control), or empty text when done.
+    std::string overrideBinding(std::string_view bindingId, std::string_view path);
+
     // Building.
     /// Appends a map.
     InputActionMap& addMap(std::string name, std::string id);

@@ -45,6 +45,9 @@ public:
                            bool initialStateCheck);
     /// Appends a binding and returns its index; the caller binds it to its action.
     int addBinding(InputBinding binding);
+    /// Changes the path the binding at `index` shows; InputActionAsset::overrideBinding keeps
+    /// its action in step.
+    void setBindingPath(int index, std::string path) { bindings_.at(static_cast<std::size_t>(index)).path = std::move(path); }
 
 private:
     InputActionAsset& asset_;

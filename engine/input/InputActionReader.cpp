@@ -214,7 +214,7 @@ private:
             if (!control) return fail(place, "path", "unknown control " + inQuotes(binding.path));
         }
         int at = map.addBinding(std::move(binding));
-        if (action && control) action->bindControl(at, *control);
+        if (action) action->bindControl(at, control);
         return true;
     }
 
@@ -232,7 +232,7 @@ private:
             if (!control) return fail(place, "path", "unknown control " + inQuotes(binding.path));
         }
         int at = map.addBinding(std::move(binding));
-        if (composite.action && control) composite.action->bindCompositePart(at, *part, *control);
+        if (composite.action) composite.action->bindCompositePart(at, *part, control);
         return true;
     }
 

@@ -3,53 +3,27 @@
 namespace vk {
 namespace {
 
-/// Walks the text without building anything, stopping at the first fault or when too deep.
-template <class Json>
-class DepthCheck final : public nlohmann::json_sax<Json> {
-public:
-    using number_integer_t = typename Json::number_integer_t;
-    using number_unsigned_t = typename Json::number_unsigned_t;
-    using number_float_t = typename Json::number_float_t;
-    using string_t = typename Json::string_t;
-    using binary_t = typename Json::binary_t;
-
-    explicit DepthCheck(std::size_t maxDepth) : maxDepth_(maxDepth) {}
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return open(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-
-    /// Why the walk stopped; empty if it went through.
-    std::string error() const {
-        if (tooDeep_) return "nested deeper than " + std::to_string(maxDepth_) + " levels";
-        return "not valid JSON";
+/// True when arrays and objects in `text` never stand more than `maxDepth` open at once. A scan
+/// of the bytes that skips strings: it judges nothing else, the parse that follows does, and it
+/// costs a small part of what a parse does (a parser's walk cost as much as the parse itself).
+bool shallowEnough(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
     }
-
-private:
-    bool open() {
-        if (++depth_ <= maxDepth_) return true;
-        tooDeep_ = true;
-        return false;
-    }
-    bool close() {
-        --depth_;
-        return true;
-    }
-
-    std::size_t maxDepth_;
-    std::size_t depth_ = 0;
-    bool tooDeep_ = false;
-};
+    return true;
+}
 
 template <class Json>
 std::optional<Json> parseBounded(std::string_view text, const JsonLimits& limits, std::string& error) {
@@ -57,13 +31,16 @@ std::optional<Json> parseBounded(std::string_view text, const JsonLimits& limits
         error = "larger than " + std::to_string(limits.maxBytes) + " bytes";
         return std::nullopt;
     }
-    DepthCheck<Json> check(limits.maxDepth);
-    if (!Json::sax_parse(text, &check)) {
-        error = check.error();
+    if (!shallowEnough(text, limits.maxDepth)) {
+        error = "nested deeper than " + std::to_string(limits.maxDepth) + " levels";
         return std::nullopt;
     }
-    // The text is known to be valid and shallow: parsing it again cannot fail.
-    return Json::parse(text, nullptr, false);
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    return parsed;
 }
 
 /// Appends the compact text of `value` to `out` until `out` holds `limit` characters.

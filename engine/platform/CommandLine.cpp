@@ -41,6 +41,10 @@ const char* commandLineHelp() {
            "  --fullscreen                  start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --touch-buttons auto|on|off   the on-screen buttons: shown once the screen is touched (auto), always or never\n"
            "  --save-dir DIR | --no-save    where the save record lives, or keep it in memory only\n"
+           "  --set NAME=VALUE              set an option for this run (repeatable): captions, reduce-flashing,\n"
+           "                                large-text, run-timer =on|off; a control ROW.SLOT=PATH|none, ROW one of\n"
+           "                                move-left move-right run interact spray pause, SLOT key1 key2 pad1 pad2\n"
+           "                                (e.g. --set captions=on --set interact.key2=<Keyboard>/q)\n"
            "  --help                        show this text\n"
            "  --version                     show the version\n"
            "A value may also follow its option after '=': --size=1920x1080\n";
@@ -85,6 +89,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
         else if (arg == "--script") { if (!value(v)) return false; o.script = v; }
         else if (arg == "--screenshot") { if (!value(v)) return false; o.screenshot = v; }
         else if (arg == "--save-dir") { if (!value(v)) return false; o.saveDir = v; }
+        else if (arg == "--set") { if (!value(v)) return false; o.sets.emplace_back(v); }
         else if (arg == "--touch-buttons") {
             if (!value(v)) return false;
             if (v != "auto" && v != "on" && v != "off") return bad(v, "auto, on or off");

@@ -2,6 +2,7 @@
 // What the command line asks for.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vk {
 
@@ -22,6 +23,7 @@ struct Options {
     int width = 1280, height = 720;
     std::string saveDir;
     bool noSave = false;
+    std::vector<std::string> sets;  ///< "--set NAME=VALUE" assignments, in order, for the game to check
 };
 
 /// Parses argv (a value after its option, or attached with '='); on a bad argument returns

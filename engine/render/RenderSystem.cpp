@@ -254,9 +254,20 @@ void RenderSystem::drawFrame() {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     spritesDrawn_ = 0;
-    if (const Camera* camera = Camera::main()) drawWorld(*camera, viewport);
+    // The world's picture is opaque: where it covers the whole output (no letterbox bars) clearing
+    // first would only be painted over, a full-window pass in software.
+    const Camera* camera = Camera::main();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    bool covered = camera && viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.w >= outW &&
+                   viewport.y + viewport.h >= outH;
+    if (!covered) SDL_RenderClear(renderer_);
+    if (camera && !drawWorld(*camera, viewport) && covered) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+    }
     drawScreenLayers(viewport);
     SDL_RenderSetViewport(renderer_, nullptr);
 }
@@ -280,9 +291,9 @@ bool RenderSystem::ensureTargets(int width, int height) {
     return world_ && lightMap_;
 }
 
-void RenderSystem::drawWorld(const Camera& camera, const PixelRect& viewport) {
+bool RenderSystem::drawWorld(const Camera& camera, const PixelRect& viewport) {
     ViewFit fit = ViewFit::compute(viewport.w, viewport.h, camera.orthographicSize);
-    if (!ensureTargets(fit.targetW, fit.targetH)) return;
+    if (!ensureTargets(fit.targetW, fit.targetH)) return false;
     ViewTransform view(fit, camera.transform().position());
     const Color& bg = camera.backgroundColor;
     SDL_SetRenderTarget(renderer_, world_);
@@ -308,6 +319,7 @@ void RenderSystem::drawWorld(const Camera& camera, const PixelRect& viewport) {
     SDL_Rect vp{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &vp);
     SDL_RenderCopy(renderer_, world_, nullptr, nullptr);
+    return true;
 }
 
 void RenderSystem::drawSprites(const std::vector<Sorted>& sprites, const ViewTransform& view, Pass pass) {

@@ -107,7 +107,8 @@ private:
     int layerIndex(const SpriteRenderer& sprite);
     SceneLighting* currentLighting() const;
     bool ensureTargets(int width, int height);
-    void drawWorld(const Camera& camera, const PixelRect& viewport);
+    /// Draws the world into the viewport; false when it could not (no render targets).
+    bool drawWorld(const Camera& camera, const PixelRect& viewport);
     /// Which sorting layers a pass over the sprites draws.
     enum class Pass { Lit, Unlit, All };
     void drawSprites(const std::vector<Sorted>& sprites, const ViewTransform& view, Pass pass);

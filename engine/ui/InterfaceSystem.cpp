@@ -57,7 +57,10 @@ void InterfaceSystem::interfaceStep() {
     std::vector<PointerInput> inputs;
     inputs.swap(queue_);
     EventSystem* events = EventSystem::current();
-    if (!events) return;
+    if (!events) {
+        if (navigationSource_) navigator_.watch(navigationSource_());
+        return;
+    }
     events->applyFirstSelectedIfStarting();
     for (const PointerInput& input : inputs) router_.handle(input);
     router_.refreshHover();

@@ -34,6 +34,12 @@ void Navigator::notice(MoveDirection direction) {
     if (direction != heldBeforeOpen_) heldBeforeOpen_ = MoveDirection::None;
 }
 
+void Navigator::watch(const NavigationInput& input) {
+    held_ = moveDirectionOf(input.move);
+    submitHeld_ = input.submit;
+    cancelHeld_ = input.cancel;
+}
+
 void Navigator::step(const NavigationInput& input, double now) {
     MoveDirection direction = moveDirectionOf(input.move);
     notice(direction);

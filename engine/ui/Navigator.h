@@ -25,6 +25,9 @@ public:
     static constexpr double kRepeatInterval = 0.1;  ///< seconds between later repeats
 
     /// Reads one step of input at real time `now` and acts on the current event system.
+    /// Follows the input without acting on it (no event system is listening), so that what is
+    /// held when one listens again does not count as a new press.
+    void watch(const NavigationInput& input);
     void step(const NavigationInput& input, double now);
 
 private:

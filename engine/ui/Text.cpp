@@ -28,7 +28,8 @@ const bool registered = registerComponent<Text>("Text", [](TypeBuilder<Text>& t)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("wrap", &Text::wrap)
-        .field("lineSpacing", &Text::lineSpacing);
+        .field("lineSpacing", &Text::lineSpacing)
+        .field("pixelScale", &Text::pixelScale);
 });
 }  // namespace
 

@@ -22,6 +22,9 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;         ///< wrap lines to the rectangle's width
     float lineSpacing = 1.0f; ///< a multiple of the font's line height
+    /// Draws the text this many times as large as `fontSize` alone would: a bitmap face at
+    /// exactly that multiple of its pixels (large text), a smooth one at that multiple of the size.
+    int pixelScale = 1;
 };
 
 }  // namespace vk

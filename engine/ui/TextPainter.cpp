@@ -98,7 +98,8 @@ const TextSetting& TextPainter::set(const Text& text, float areaWidth, float pix
     const Font* font = fontOf(text);
     if (!font) return none;
     int wanted = std::max(1, static_cast<int>(std::lround(text.fontSize * pixelsPerUnit)));
-    std::string key = font->name + "\x1f" + std::to_string(wanted) + "\x1f" +
+    const int multiple = std::max(1, text.pixelScale);
+    std::string key = font->name + "\x1f" + std::to_string(wanted) + "x" + std::to_string(multiple) + "\x1f" +
                       std::to_string(text.wrap ? static_cast<int>(areaWidth) : 0) + "\x1f" + text.text;
     auto found = settings_.find(key);
     if (found != settings_.end()) {
@@ -112,13 +113,14 @@ const TextSetting& TextPainter::set(const Text& text, float areaWidth, float pix
         // it cannot shrink: the smooth fallback, if there is one, takes over.
         s.bitmap = !face->scalable();
         s.scale = s.bitmap ? wanted / face->pixelSize : 1;
-        if (s.scale >= 1 || !font->fallbackFace()) s.font = open(*face, s.bitmap ? face->pixelSize : wanted);
-        s.scale = std::max(1, s.scale);
+        if (s.scale >= 1 || !font->fallbackFace())
+            s.font = open(*face, s.bitmap ? face->pixelSize : wanted * multiple);
+        s.scale = std::max(1, s.scale) * (s.bitmap ? multiple : 1);
     }
     // The smooth fallback sets, at the size asked for, text that the first family lacks
     // characters for and it has them all; or anything when the first family is missing.
     if ((!s.font || !coversAll(s.font, text.text)) && font->fallbackFace()) {
-        TTF_Font* fallback = open(*font->fallbackFace(), wanted);
+        TTF_Font* fallback = open(*font->fallbackFace(), wanted * multiple);
         if (fallback && (!s.font || coversAll(fallback, text.text))) {
             s.font = fallback;
             s.bitmap = false;

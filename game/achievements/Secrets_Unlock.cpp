@@ -1,5 +1,6 @@
 #include "game/achievements/Secrets_Unlock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/assets/FieldCodec.h"
@@ -17,12 +18,26 @@ void Secrets_Unlock::Awake() {
 }
 
 void Secrets_Unlock::Update() {
-    if (a >= 0) a -= kFadePerSecond * vk::Time::deltaTime();
+    if (rise > 0) {
+        // A reduced flash comes up over FlashLimiter::kSoftRise before it fades.
+        float step = std::min(rise, FlashLimiter::capped({1, 1, 1, kFlashAlpha}).a / FlashLimiter::kSoftRise *
+                                        vk::Time::deltaTime());
+        a += step;
+        rise -= step;
+    } else if (a >= 0) {
+        a -= kFadePerSecond * vk::Time::deltaTime();
+    }
     if (auto* image = gameObject().getComponent<vk::Image>()) image->color = {1, 1, 1, a};
 }
 
 void Secrets_Unlock::SecretsUnlock() {
-    if (FlashLimiter::tryStart()) a = kFlashAlpha;
+    if (!FlashLimiter::tryStart()) return;
+    if (!FlashLimiter::reduced()) {
+        a = kFlashAlpha;
+        return;
+    }
+    a = std::max(a, 0.0f);
+    rise = std::max(0.0f, FlashLimiter::capped({1, 1, 1, kFlashAlpha}).a - a);
 }
 
 void Secrets_Unlock::hideBadges() {

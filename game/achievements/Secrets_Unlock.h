@@ -12,6 +12,7 @@ public:
     static constexpr double kBadgeSeconds = 3.0;
 
     static inline float a = 0.0f;                          ///< alpha of the white flash
+    static inline float rise = 0.0f;  ///< alpha a reduced flash has still to come up by
     static inline vk::Ref<vk::Transform> transform1;       ///< the current scene's presentation
     static inline std::array<vk::Ref<vk::GameObject>, 6> badges;  ///< "Secret1" … "Secret6"
 

@@ -27,7 +27,7 @@ std::string_view groupOf(vk::DeviceKind device) {
 /// The first plain binding of the action in the device's group, in the map as shipped.
 std::string shippedBinding(std::string_view action, vk::DeviceKind device) {
     static const std::unique_ptr<vk::InputActionAsset> shipped = [] {
-        auto loaded = vk::InputActionAsset::fromJson(PlayerInputAction::kJson, "Gameplay");
+        auto loaded = PlayerInputAction::loadDefaults();
         if (!loaded) vk::Log::debug("controls: " + loaded.error);
         return std::move(loaded.asset);
     }();

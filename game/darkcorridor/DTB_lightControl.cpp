@@ -4,6 +4,7 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/audio/AudioSource.h"
+#include "game/props/FlashLimiter.h"
 
 namespace {
 // The scene's times are floats: 0.1 arrives as 0.100000001, a hair over six frames, which would
@@ -16,10 +17,10 @@ void DTB_lightControl::Start() { startRoutine(Flicker()); }
 vk::Routine DTB_lightControl::Flicker() {
     co_await vk::Wait(sceneSeconds(startTime));
     for (;;) {
-        co_await vk::Wait(sceneSeconds(timeOn));
+        co_await vk::Wait(sceneSeconds(FlashLimiter::lampSpell(timeOn)));
         if (auto* source = gameObject().getComponent<vk::AudioSource>()) source->PlayOneShot(light1);
         if (Light) Light->setActive(false);
-        co_await vk::Wait(sceneSeconds(timeOff));
+        co_await vk::Wait(sceneSeconds(FlashLimiter::lampSpell(timeOff)));
         if (Light) Light->setActive(true);
     }
 }

@@ -128,7 +128,7 @@ void MainMenu::layOutPage() {
     vk::EventSystem* events = eventSystem ? eventSystem->getComponent<vk::EventSystem>() : vk::EventSystem::current();
     if (events) events->setFirstSelectedGameObject(first);
     if (!achievement && !setting && !titleLightoff) {
-        for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, true);
+        for (auto* home : homeButtons()) vk::show(*home, true);
         vk::show(button5, false);
         showSettingsButtons(false);
         vk::show(AchievementInfo, false);
@@ -167,7 +167,8 @@ void MainMenu::select(vk::GameObject* object) {
 
 void MainMenu::PlayGame() {
     Save();
-    for (vk::Ref<vk::GameObject>* hidden : {&BLight, &button1, &button2, &button3, &button4})
+    if (BLight) BLight->setActive(false);
+    for (vk::Ref<vk::GameObject>* hidden : homeButtons())
         if (*hidden) (*hidden)->setActive(false);
     titleLightoff = true;
     for (const auto& light : B2Lights) vk::show(light, false);
@@ -207,7 +208,7 @@ vk::Routine MainMenu::ScreenDark() {
 void MainMenu::Achievement() {
     achievement = true;
     setting = false;
-    for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
+    for (auto* home : homeButtons()) vk::show(*home, false);
     vk::show(button5, true);
     play(start1);
     select(button5.get());
@@ -223,7 +224,7 @@ vk::Routine MainMenu::AchievementInf() {
 void MainMenu::Setting() {
     achievement = false;
     setting = true;
-    for (auto* home : {&button1, &button2, &button3, &button4}) vk::show(*home, false);
+    for (auto* home : homeButtons()) vk::show(*home, false);
     vk::show(button5, true);
     // The back button holds the selection until the rows show, so Escape leaves from the first frame.
     select(button5.get());
@@ -305,6 +306,7 @@ const bool registered = vk::registerComponent<MainMenu>("MainMenu", [](vk::TypeB
     t.field("mainCamera", &MainMenu::mainCamera).field("eventSystem", &MainMenu::eventSystem);
     t.field("button1", &MainMenu::button1).field("button2", &MainMenu::button2);
     t.field("button3", &MainMenu::button3).field("button4", &MainMenu::button4);
+    t.field("buttonOptions", &MainMenu::buttonOptions);
     t.field("button5", &MainMenu::button5);
     t.field("buttonVup", &MainMenu::buttonVup).field("buttonVdown", &MainMenu::buttonVdown);
     t.field("buttonBup", &MainMenu::buttonBup).field("buttonBdown", &MainMenu::buttonBdown);

@@ -2,6 +2,8 @@
 // The main menu: its settings statics, the save record's Save and Load, the three pages (home,
 // achievements, settings) on their sliding boards, the settings buttons, starting a game and
 // quitting.
+#include <array>
+
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
@@ -26,6 +28,7 @@ public:
     vk::Ref<vk::GameObject> mainCamera;   ///< the camera the menu zooms and moves
     vk::Ref<vk::GameObject> eventSystem;  ///< carries the UI event system
     vk::Ref<vk::GameObject> button1, button2, button3, button4;  ///< the home page's buttons
+    vk::Ref<vk::GameObject> buttonOptions;  ///< the home page's Options button, beside Settings
     vk::Ref<vk::GameObject> button5;      ///< the back button of both sub-pages
     vk::Ref<vk::GameObject> buttonVup, buttonVdown, buttonBup, buttonBdown, buttonOP, buttonLightOn, buttonLanguage;
     vk::Ref<vk::GameObject> bBack;        ///< the back board; first selected on the achievement page
@@ -87,6 +90,10 @@ public:
     void Selected();
 
 private:
+    /// The home page's buttons, shown and hidden together.
+    std::array<vk::Ref<vk::GameObject>*, 5> homeButtons() {
+        return {&button1, &button2, &button3, &button4, &buttonOptions};
+    }
     /// What the main-menu start found stored: nothing readable, a whole record, or part of one.
     enum class Stored { None, Whole, Partly };
     static Stored Load();

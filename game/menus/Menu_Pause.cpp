@@ -10,6 +10,7 @@
 #include "game/deviants/scenery/Kitty.h"
 #include "game/menus/Menu_Paper.h"
 #include "game/menus/Menu_PaperFalse.h"
+#include "game/options/OptionsMenu.h"
 #include "game/player/HandleDetect.h"
 #include "game/player/PlayerController.h"
 #include "game/run/GlobalVar.h"
@@ -26,6 +27,7 @@ void Menu_Pause::Start() {
 }
 
 void Menu_Pause::Update() {
+    if (OptionsMenu::holdsKeys()) return;  // the Options page, opened from this menu, has the keys
     const bool noteOpen = Menu_Paper::ifChecking || Menu_PaperFalse::ifCheckingFalse;
     // A page sent to the background gets its focus back in the same frame as it returns.
     const bool focusLost = (hadFocus_ && !vk::Application::hasFocus()) || vk::Application::hiddenBeforeFrame();

@@ -1,6 +1,7 @@
 #pragma once
 // The game's keyboard and gamepad controls: the action map "Gameplay" (Move, Interact, Attack,
-// Pause, Run) as a typed wrapper over the input system's action set.
+// Pause, Run) of the content file, with the player's own bindings over it, as a typed wrapper
+// over the input system's action set.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,12 @@ public:
         PlayerInputAction* wrapper_;
     };
 
-    /// The description this wrapper reads, as the game ships it.
-    static const char* const kJson;
+    /// The content resource ("input/PlayerInputAction.inputactions.json") every wrapper reads.
+    static constexpr const char* kDescription = "PlayerInputAction";
+    /// The action set as the game ships it, before the player's own bindings; or the error.
+    static vk::InputActionAsset::LoadResult loadDefaults();
+    /// Points that binding at `path` in every live wrapper (the player rebound a control).
+    static void overrideEverywhere(std::string_view bindingId, std::string_view path);
 
     PlayerInputAction();
     ~PlayerInputAction();

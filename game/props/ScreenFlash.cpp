@@ -12,6 +12,13 @@ void ScreenFlash::FlashScreen() { startRoutine(Flash()); }
 
 vk::Routine ScreenFlash::Flash() {
     if (!FlashLimiter::tryStart()) co_return;
+    if (FlashLimiter::reduced()) {
+        // A soft rise to a quarter of the flash and back, in the flash's own time.
+        startRoutine(fadeImage(img, FlashLimiter::capped(flashColor), time / 2));
+        co_await vk::Wait(time / 2);
+        startRoutine(fadeImage(img, defaultColor, time / 2));
+        co_return;
+    }
     if (img) img->color = flashColor;
     co_await vk::Wait(time);
     if (img) img->color = defaultColor;

@@ -5,8 +5,10 @@
 #include "engine/assets/FieldCodec.h"
 #include "game/achievements/AchievementRecorder.h"
 #include "game/menus/MainMenu.h"
+#include "game/options/RunStatistics.h"
 
 void DeathCount::mark(DeathSlot slot) {
+    RunStatistics::died(slot);
     bool& flag = death[static_cast<std::size_t>(slot)];
     if (flag) return;
     flag = true;

@@ -11,6 +11,7 @@
 #include "game/props/FlashLimiter.h"
 #include "game/run/GlobalVar.h"
 #include "game/run/TimeCounter.h"
+#include "game/options/RunStatistics.h"
 
 void Exitdoor::Start() {
     InteractionZone::Start();
@@ -19,7 +20,12 @@ void Exitdoor::Start() {
 
 void Exitdoor::Interact() {
     GlobalVar::E = false;
-    if (img && FlashLimiter::tryStart()) img->color = flashColor;
+    if (img && FlashLimiter::tryStart()) {
+        if (FlashLimiter::reduced())
+            startRoutine(fadeImage(img, FlashLimiter::capped(flashColor), FlashLimiter::kSoftRise));
+        else
+            img->color = flashColor;
+    }
     SoundsController::PlayExitDoor();
     if (player)
         if (auto* controller = player->getComponent<PlayerController>()) controller->Stop();
@@ -28,6 +34,7 @@ void Exitdoor::Interact() {
     Kitty::countEnable = true;
     Kitty::count = 0;
     TimeCounter::Record();
+    RunStatistics::won(TimeCounter::timer);
     TimeCounter::DestroyTimer();
     if (!GlobalVar::FirstWin) {
         GlobalVar::FirstWin = true;

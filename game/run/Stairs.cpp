@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/deviants/girl/CryGirl.h"
 #include "game/deviants/scenery/Kitty.h"
+#include "game/options/RunStatistics.h"
 
 namespace stairs {
 namespace {
@@ -41,10 +42,12 @@ void take(bool wrongChoice) {
     GlobalVar::possessInsecticide = false;
     Kitty::countEnable = true;
     CryGirl::first = true;
+    RunStatistics::floorJudged(!wrongChoice);
     if (wrongChoice)
         backToFloor13();
     else
         goDown();
+    RunStatistics::deviantMet(GlobalVar::r);
     vk::SceneManager::loadScene(sceneFor(GlobalVar::r));
     vk::Log::debug(std::to_string(GlobalVar::r));
 }

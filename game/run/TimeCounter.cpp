@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/achievements/AchievementRecorder.h"
+#include "game/options/RunStatistics.h"
 
 void TimeCounter::Record() {
     if (timer <= kFastRun) earnSecret(4);
@@ -28,6 +29,7 @@ void TimeCounter::Start() {
     }
     unique = false;
     vk::dontDestroyOnLoad(&gameObject());
+    RunStatistics::runStarted();
 }
 
 void TimeCounter::Update() { timer += vk::Time::deltaTime(); }

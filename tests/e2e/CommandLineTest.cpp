@@ -161,3 +161,44 @@ TEST(CommandLine, ScriptDumpsStateAndQuits) {
 }
 
 }  // namespace
+
+namespace {
+
+// --set: an option or a control for one run; a bad name or value stops before anything loads.
+// With captions on, the trace says which caption showed and from where, and the final state
+// carries the statistics.
+TEST(CommandLine, SetChecksItsNamesAndTheTraceCarriesCaptionsAndStatistics) {
+    const std::pair<const char*, const char*> bad[] = {
+        {"--headless --set subtitles=on", "unknown option \"subtitles\""},
+        {"--headless --set captions=loud", "expected on or off"},
+        {"--headless --set 'interact.pad1=<Keyboard>/q'", "expected a gamepad control"},
+        {"--headless --set", "needs a value"},
+    };
+    for (auto [args, message] : bad) {
+        RunResult r = runVornik(args);
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.out.find(message), std::string::npos) << args << " -> " << r.out;
+    }
+    EXPECT_NE(runVornik("--help").out.find("--set NAME=VALUE"), std::string::npos);
+
+    RunResult r = runVornik("--headless --no-save --scene Scene0 --floor 5 --deviant 24 --language 2 --set captions=on "
+                            "--set 'move-right.key2=<Keyboard>/l' --trace --script -",
+                            "0.2 press <Keyboard>/l\n9 release <Keyboard>/l\n9.5 quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    bool buzzing = false;
+    nlohmann::json last;
+    for (const nlohmann::json& e : traceEvents(r.out)) {
+        if (e["event"] == "caption" && e["key"] == "buzzing") {
+            buzzing = true;
+            EXPECT_EQ(e["text"], "Buzzing");
+            EXPECT_EQ(e["side"], "right");
+        }
+        if (e["event"] == "state") last = e;
+    }
+    EXPECT_TRUE(buzzing) << "the swarm ahead was heard and captioned";
+    ASSERT_TRUE(last.contains("stats"));
+    EXPECT_EQ(last["stats"]["runsStarted"], 1);
+    EXPECT_GT(last["player"]["x"].get<double>(), -10.0) << "the key bound for this run walked the player";
+}
+
+}  // namespace

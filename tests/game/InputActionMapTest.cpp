@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "support/EngineFixture.h"
 #include "game/player/PlayerInputAction.h"
 
 namespace {
@@ -35,6 +36,11 @@ private:
     }
 };
 
+/// The content folders, set before the wrapper reads its description.
+struct ContentRoots {
+    ContentRoots() { vktest::resetEngineStatics(); }
+};
+
 class InputMap : public ::testing::Test {
 protected:
     InputMap() {
@@ -45,6 +51,7 @@ protected:
     /// One input step with these events.
     void step() { input.readInput(); }
 
+    ContentRoots roots;
     vk::InputSystem input;  // made first: the actions join the current input system
     Receiver r, a, b, c;    // outlive the wrappers, whose disposal still cancels to them
     PlayerInputAction controls;
@@ -113,9 +120,17 @@ const BindingRow kBindings[] = {
     {"Pause", "", "<Gamepad>/start", "XBoxGameplay", false, false},
     {"Run", "", "<Gamepad>/rightTrigger", "XBoxGameplay", false, false},
     {"Run", "", "<Keyboard>/shift", "Keyboard", false, false},
+    // Free second slots for the player's own controls: they drive nothing until bound.
+    {"Interact", "", "", "Keyboard", false, false},
+    {"Interact", "", "", "XBoxGameplay", false, false},
+    {"Attack", "", "", "Keyboard", false, false},
+    {"Attack", "", "", "XBoxGameplay", false, false},
+    {"Pause", "", "", "XBoxGameplay", false, false},
+    {"Run", "", "", "Keyboard", false, false},
+    {"Run", "", "", "XBoxGameplay", false, false},
 };
 
-TEST_F(InputMap, TwentyEightBindingsInOrderWithUniqueIds) {
+TEST_F(InputMap, BindingsInOrderWithUniqueIds) {
     std::vector<const vk::InputBinding*> bindings = controls.bindings();
     ASSERT_EQ(bindings.size(), std::size(kBindings));
     std::set<std::string> ids;

@@ -82,7 +82,7 @@ protected:
             ++shown;
             EXPECT_EQ(fontOf(*o), fontOfCode(code)) << o->path();
         }
-        EXPECT_EQ(shown, 4);  // the help text and three button labels
+        EXPECT_EQ(shown, 5);  // the help text and four button labels
     }
 };
 
@@ -192,6 +192,7 @@ TEST_F(Language, TheFalseNoticeRepeatsItsSentenceInTheLanguageEveryFrame) {
 }
 
 TEST(LanguageTexts, HelpAndFalseNoticeSayWhatTheyShouldForEachDevice) {
+    vktest::resetEngineStatics();  // the content folders, where the action map is read from
     using vk::DeviceKind;
     struct Help {
         int code;

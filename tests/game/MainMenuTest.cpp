@@ -160,18 +160,25 @@ TEST_F(MainMenuPages, EachNeonSignLightsOnlyWhileOneOfItsButtonsIsSelected) {
         bool start, pages, quit;
     };
     for (const Expect& e : {Expect{"Start", true, false, false}, Expect{"Achievements", false, true, false},
-                            Expect{"Settings", false, true, false}, Expect{"Quit", false, false, true}}) {
+                            Expect{"Settings", false, true, false}, Expect{"Options", false, false, false},
+                            Expect{"Quit", false, false, true}}) {
         while (selectedName() != e.selected) tap("<Keyboard>/downArrow");
         EXPECT_EQ(lit("NeonStart"), e.start) << e.selected;
         EXPECT_EQ(lit("NeonPages"), e.pages) << e.selected;
         EXPECT_EQ(lit("NeonQuit"), e.quit) << e.selected;
     }
-    // From the quit button back up: the pages' sign lights and the quit sign goes in one frame.
+    // From the quit button back up past Options: the quit sign goes in one frame, the pages'
+    // sign lights in one frame.
+    input().press("<Keyboard>/upArrow");
+    frames(1);
+    EXPECT_EQ(selectedName(), "Options");
+    EXPECT_FALSE(lit("NeonQuit"));
+    input().release("<Keyboard>/upArrow");
+    frames(1);
     input().press("<Keyboard>/upArrow");
     frames(1);
     EXPECT_EQ(selectedName(), "Settings");
     EXPECT_TRUE(lit("NeonPages"));
-    EXPECT_FALSE(lit("NeonQuit"));
     input().release("<Keyboard>/upArrow");
 
     vk::EventSystem::current()->setSelectedGameObject(nullptr);

@@ -101,6 +101,13 @@ write("prefabs/FloorUI.prefab.json", obj("Canvas", comps=[
                      also_down=[{"target": "/player/PlayerAttack", "component": "PlayerAttack", "operation": "Spray"}]
                      if optional_prefabs("PlayerAttack") else []),
         touch_button("Pause", "button_pause", [1, 1], [-100, -100], "OnClickPauseDown")]),
+        # The run timer, under the pause button (the help poster's text takes the top centre).
+        obj("RunTimer", comps=[
+            {"type": "UiRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+             "anchoredPosition": [-60, -225], "sizeDelta": [300, 100]},
+            {"type": "Text", "text": "", "font": "Default", "fontSize": 40, "alignment": "UpperRight",
+             "color": "#d9e6dc", "raycastTarget": False, "wrap": False},
+            {"type": "RunTimerDisplay", "fontSize": 40}]),
         # The carried doll, beside the spray can, shown while the player holds it.
         obj("DollIcon", comps=[
             {"type": "UiRect", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
@@ -296,7 +303,7 @@ def corridor(ambient, lamp_frame, lamp_intensity):
     obj("Markers", children=markers),
     {"prefab": "Player", "position": [-17, 0]},
     {"prefab": "FloorUI"},
-    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
+    *optional_prefabs("RestartMenu", "PauseMenu", "OptionsMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]}
 write("scenes/Scene0.scene.json", corridor("#0e1114", "on", 1.05))
@@ -338,7 +345,7 @@ write("scenes/Scene3.scene.json", {"objects": [
                                                             ("BirthPoint3", 5), ("falseUpstair", -6)]]),
     {"prefab": "Player", "position": [5, 0]},
     {"prefab": "FloorUI"},
-    *optional_prefabs("RestartMenu", "PauseMenu", "NoteMenus", "Overlays"),
+    *optional_prefabs("RestartMenu", "PauseMenu", "OptionsMenu", "NoteMenus", "Overlays"),
     obj("EventSystem", comps=[{"type": "EventSystem"}, {"type": "InitButton"}]),
 ]})
 print("ok")

@@ -253,6 +253,11 @@ write("scenes/Consent.scene.json", {"objects": [
     # Over every scene's own canvases while one of its forms shows.
     obj("BoxUiManager", comps=[{"type": "BoxUiManager", "OpenboxForm": OPEN}], children=[
         obj("BoxUiCanvas", comps=[canvas(50)], children=[choose_form, open_form])]),
+    # The captions of sounds, over every scene's own canvases (the option is off by default).
+    obj("Captions", comps=[canvas(45), {"type": "CaptionDisplay", "fontSize": 36, "bottom": 40, "gap": 8}], children=[
+        obj(f"Line{i}", comps=[rect((0.5, 0), size=(1000, 54), pivot=(0.5, 0)), image("#000000", raycast=False)],
+            children=[obj("Text", comps=[FULL, text("", BILINGUAL, 36, color="#eef2ee00", wrap=False)])])
+        for i in range(4)]),
     obj("GameScene", comps=[{"type": "GameScene"}]),
     # Room tone while the form is read: the building's pipes, far off.
     obj("RoomTone", comps=[{"type": "AudioSource", "clip": "DistantPipes", "loop": True, "playOnAwake": True,
@@ -306,17 +311,24 @@ INK = "#2a2620"
 NOTE_BUTTONS = {"CNS": ("关闭", "第{}页，共2页"), "CNT": ("關閉", "第{}頁，共2頁"), "ENG": ("Close", "Page {} of 2"),
                 "JPY": ("閉じる", "{} / 2ページ")}
 
+LARGE_SHEET, LARGE_PAGE = [1640, 880], [1500, 740]
+
 def paper_panel(code, font):
     close, page = NOTE_BUTTONS[code]
     cancel = {"type": "PointerBindings", "cancel": call("Notes", "Menu_Paper", "Resume")}
     base = f"Canvas/Paper{code}"
-    pages = [obj(f"Text{k}({code})", comps=[rect((0.5, 1), pos=(0, -60), size=(760, 520), pivot=(0.5, 1))], children=[
-        obj("Body", comps=[FULL, text(NOTE_PAGES[code][k - 1], font, 28, align="UpperLeft", color=INK, spacing=1.3)]),
+    # With large text the sheet grows to hold its words at twice their size (LARGE_*).
+    pages = [obj(f"Text{k}({code})", comps=[rect((0.5, 1), pos=(0, -60), size=(760, 520), pivot=(0.5, 1)),
+                                            {"type": "LargeText", "largeSize": LARGE_PAGE}], children=[
+        obj("Body", comps=[FULL, text(NOTE_PAGES[code][k - 1], font, 28, align="UpperLeft", color=INK, spacing=1.3),
+                           {"type": "LargeText"}]),
         obj("Page", comps=[rect((0.5, 0), pos=(0, -40), size=(400, 36), pivot=(0.5, 0)),
-                           text(page.format(k), font, 24, color="#5e5848", wrap=False)])]) for k in (1, 2)]
+                           text(page.format(k), font, 24, color="#5e5848", wrap=False), {"type": "LargeText"}])])
+             for k in (1, 2)]
     return obj(f"Paper{code}", comps=[FULL, image("#000000e0"),
                                       {"type": "Menu_PaperButtonInit", "menu_PaperButton": f"{base}/Buttons/Right"}], children=[
-        obj("Sheet", comps=[rect(pos=(0, 50), size=(900, 660)), image(sprite="note_paper/plain", raycast=False)],
+        obj("Sheet", comps=[rect(pos=(0, 50), size=(900, 660)), image(sprite="note_paper/plain", raycast=False),
+                            {"type": "LargeText", "largeSize": LARGE_SHEET}],
             children=pages),
         # Cancel (Escape, the east button) closes the note from any of its buttons.
         obj("Buttons", comps=[rect((0.5, 0), pos=(0, 70), size=(900, 72), pivot=(0.5, 0))], children=[
@@ -328,9 +340,11 @@ write("prefabs/NoteMenus.prefab.json", obj("NoteMenus", children=[
     obj("Canvas", comps=[canvas(35)], children=[
         *[paper_panel(code, font) for code, font in LANGUAGES],
         obj("PaperFalse", active=False, comps=[FULL, image("#000000d8")], children=[
-            obj("Sheet", comps=[rect(pos=(0, 0), size=(900, 660)), image(sprite="note_paper/red", raycast=False)], children=[
+            obj("Sheet", comps=[rect(pos=(0, 0), size=(900, 660)), image(sprite="note_paper/red", raycast=False),
+                                {"type": "LargeText", "largeSize": LARGE_SHEET}], children=[
                 obj("Text", comps=[rect(size=(760, 560)), text("", LANGUAGES[2][1], 40, color="#1a0806", spacing=1.2),
-                                   {"type": "PaperFalseLanguage"}, {"type": "LanguageCustom_Font"}])])]),
+                                   {"type": "PaperFalseLanguage"}, {"type": "LanguageCustom_Font"},
+                                   {"type": "LargeText", "largeSize": LARGE_PAGE}])])]),
     ]),
     # After the panels, so that the pages it finds by name exist when it is created.
     obj("Notes", comps=[

@@ -69,7 +69,7 @@ ANCHORS = {"b1p1": (0, 0), "b1p2": (0, 10.5), "b1p3": (0, 10.5),
            "bbp1": (0, -6.6), "bbp2": BACK_AT}
 
 # The home buttons, canvas y from the centre, and the world y beside each.
-HOME_Y = [-80, -180, -280, -380]
+HOME_Y = [-80, -170, -260, -350, -440]
 def home_world_y(k): return HOME_Y[k] / U
 
 def neon(name, shape, x, y, behaviour):
@@ -90,7 +90,7 @@ b1 = obj("b1", position=[0, 0, 0], children=[
     neon("NeonStart", "down", -3.15, home_world_y(0), {"type": "Title_Neon1Button", "button1": "Canvas/Home/Start"}),
     neon("NeonPages", "eye", 3.15, (home_world_y(1) + home_world_y(2)) / 2,
          {"type": "Title_Neon2Button", "button1": "Canvas/Home/Achievements", "button2": "Canvas/Home/Settings"}),
-    neon("NeonQuit", "door", -3.15, home_world_y(3), {"type": "Title_Neon1Button", "button1": "Canvas/Home/Quit"}),
+    neon("NeonQuit", "door", -3.15, home_world_y(4), {"type": "Title_Neon1Button", "button1": "Canvas/Home/Quit"}),
 ])
 
 # The gallery: a 7 x 5 grid of deviants, a row of six secrets (board-local units).
@@ -136,10 +136,11 @@ def start_button():
     return b
 
 def home():
-    names = ["Achievements", "Settings", "Quit"]
-    ops = ["Achievement", "Setting", "QuitGame"]
-    return obj("Home", children=[start_button()] + [menu_button(n, (0, y), T.HOME[n], call("Canvas", "MainMenu", op))
-                                                    for n, y, op in zip(names, HOME_Y[1:], ops)])
+    names = ["Achievements", "Settings", "Options", "Quit"]
+    calls = [call("Canvas", "MainMenu", "Achievement"), call("Canvas", "MainMenu", "Setting"),
+             call("OptionsMenu", "OptionsMenu", "Open"), call("Canvas", "MainMenu", "QuitGame")]
+    return obj("Home", children=[start_button()] + [menu_button(n, (0, y), T.HOME[n], c)
+                                                    for n, y, c in zip(names, HOME_Y[1:], calls)])
 
 def back_button():
     return menu_button("Back", at(*BACK_AT), T.HOME["Back"], call("Canvas", "MainMenu", "Back"), size=(320, 80),
@@ -251,7 +252,7 @@ def gallery():
 
 menu = {"type": "MainMenu", "mainCamera": "Main Camera", "eventSystem": "EventSystem",
         "button1": "Canvas/Home/Start", "button2": "Canvas/Home/Achievements", "button3": "Canvas/Home/Settings",
-        "button4": "Canvas/Home/Quit", "button5": "Canvas/Back",
+        "button4": "Canvas/Home/Quit", "button5": "Canvas/Back", "buttonOptions": "Canvas/Home/Options",
         "buttonVup": "Canvas/Settings/Vup", "buttonVdown": "Canvas/Settings/Vdown", "buttonBup": "Canvas/Settings/Bup",
         "buttonBdown": "Canvas/Settings/Bdown", "buttonOP": "Canvas/Settings/OP", "buttonLightOn": "Canvas/Settings/LightOn",
         "buttonLanguage": "Canvas/Settings/Language",
@@ -275,6 +276,7 @@ write("scenes/MainMenu.scene.json", {"objects": [
     ]),
     obj("VolumeController", comps=[{"type": "VolumeController", "mixer": "Main"}]),
     {"prefab": "Overlays"},
+    {"prefab": "OptionsMenu"},
     obj("EventSystem", comps=[{"type": "EventSystem", "firstSelected": "Canvas/Home/Start"}, {"type": "InitButton"}]),
 ]})
 print("ok")

@@ -4,6 +4,7 @@ HOME = {
     "Start": ["开始游戏", "開始遊戲", "Start", "はじめる"],
     "Achievements": ["成就", "成就", "Achievements", "実績"],
     "Settings": ["设置", "設定", "Settings", "設定"],
+    "Options": ["选项", "選項", "Options", "オプション"],
     "Quit": ["退出游戏", "退出遊戲", "Quit", "ゲーム終了"],
     "Back": ["返回", "返回", "Back", "戻る"],
 }

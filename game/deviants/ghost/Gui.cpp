@@ -3,7 +3,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/FieldCodec.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/core/Time.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundsController.h"
+#include "game/props/FlashLimiter.h"
 #include "game/deviants/ghost/mgui.h"
 #include "game/run/InteractionZone.h"
 
@@ -56,11 +60,49 @@ void Gui1::showGhost(bool shown) {
 vk::Routine Gui1::blink() {
     for (;;) {
         co_await vk::Wait(kDarkSpell);
-        showGhost(true);
+        if (FlashLimiter::reduced()) {
+            startRoutine(fade(true));
+        } else {
+            if (lightIntensity_ >= 0) setPresence(1);  // after a fade, if the option was switched off
+            showGhost(true);
+        }
         co_await vk::Wait(kShownSpell);
         if (hit) co_return;
-        showGhost(false);
+        if (FlashLimiter::reduced()) {
+            startRoutine(fade(false));
+        } else {
+            showGhost(false);
+        }
     }
+}
+
+void Gui1::setPresence(float share) {
+    if (gui)
+        if (auto* sprite = gui->getComponent<vk::SpriteRenderer>()) {
+            if (spriteAlpha_ < 0) spriteAlpha_ = sprite->color.a;
+            sprite->color.a = spriteAlpha_ * share;
+        }
+    if (Lgui)
+        if (auto* light = Lgui->getComponent<vk::Light2D>()) {
+            if (lightIntensity_ < 0) lightIntensity_ = light->intensity;
+            light->intensity = lightIntensity_ * share;
+        }
+}
+
+// Shown at the start of a fade in, hidden at the end of a fade out; the lamp swaps with it.
+vk::Routine Gui1::fade(bool in) {
+    if (in) {
+        setPresence(0);
+        showGhost(true);
+    }
+    for (float t = 0; t < FlashLimiter::kCreatureFade; t += vk::Time::deltaTime()) {
+        if (hit) break;
+        float k = t / FlashLimiter::kCreatureFade;
+        setPresence(in ? k : 1 - k);
+        co_await vk::NextFrame();
+    }
+    setPresence(in || hit ? 1.0f : 0.0f);
+    if (!in && !hit) showGhost(false);
 }
 
 namespace {

@@ -31,5 +31,12 @@ public:
 
 private:
     void showGhost(bool shown);
+    /// The ghost's sprite alpha and its light's share of their strength, 0 to 1.
+    void setPresence(float share);
+    /// Fades the ghost in or out over FlashLimiter::kCreatureFade (reduce flashing).
+    vk::Routine fade(bool in);
     vk::Routine blink();
+
+    float lightIntensity_ = -1;  ///< the ghost light's own intensity, read when first faded
+    float spriteAlpha_ = -1;     ///< the ghost sprite's own alpha, likewise
 };

@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/NumberText.h"
@@ -17,10 +18,12 @@ bool parseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+constexpr int kLargestSide = 16384;  // pixels; larger than any display, and than a texture may be
+
 bool parseSize(std::string_view text, int& w, int& h) {
     std::size_t x = text.find('x');
     return x != std::string_view::npos && parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) &&
-           w > 0 && h > 0 && w <= 16384 && h <= 16384;
+           w > 0 && h > 0 && w <= kLargestSide && h <= kLargestSide;
 }
 
 }  // namespace
@@ -74,8 +77,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             }
             return out = true;
         };
-        auto bad = [&](std::string_view v, const char* expected) {
-            error = std::string(arg) + ": expected " + expected + ", got \"" + std::string(v) + "\"";
+        auto bad = [&](std::string_view v, std::string_view expected) {
+            error = std::string(arg) + ": expected " + std::string(expected) + ", got \"" + std::string(v) + "\"";
             return false;
         };
         std::string_view v;
@@ -120,7 +123,7 @@ bool parseCommandLine(int argc, const char* const* argv, Options& o, std::string
             o.frames = n;
         } else if (arg == "--size") {
             if (!value(v)) return false;
-            if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT");
+            if (!parseSize(v, o.width, o.height)) return bad(v, "WIDTHxHEIGHT, each from 1 to " + std::to_string(kLargestSide));
         } else {
             error = "unknown argument \"" + std::string(argv[i]) + "\" (see --help)";
             return false;

@@ -59,6 +59,9 @@ void Menu_Paper::Resume() {
     startRoutine(EReset());
     playClick();
     PlayerController::setButtonCanvasOrder(PlayerController::kPlaySortingOrder);
+    // Escape, which closes the note as cancel, is a pause key too: the press that closed it
+    // raises no pause after it.
+    PlayerController::pausing = false;
 }
 
 vk::Routine Menu_Paper::EReset() {

@@ -29,6 +29,7 @@ TEST(CommandLine, HelpAndBadArguments) {
         {"--headless --floor 14", "--floor"},
         {"--headless --deviant x", "--deviant"},
         {"--headless --size 12", "WIDTHxHEIGHT"},
+        {"--headless --size 20000x1080", "--size: expected WIDTHxHEIGHT, each from 1 to 16384"},
         {"--headless --seconds 1 --frames 2", "exclude"},
         {"--headless --scene", "needs a value"},
         {"--headless --scene=", "--scene needs a value"},

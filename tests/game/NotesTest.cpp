@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/PaperFalseLanguage.h"
+#include "game/menus/Menu_Pause.h"
 #include "game/notes/Board.h"
 #include "game/notes/BoardFalse.h"
 #include "game/notes/Menu_Paper.h"
@@ -110,10 +111,13 @@ TEST_F(Notes, ReadingTheBoardOpensTheNoteOnPageOneAndFreezesTheFloor) {
     EXPECT_FALSE(shown(n.text1));
     EXPECT_TRUE(shown(n.text2));
 
-    // Cancel closes it from whichever button is selected.
+    // Cancel closes it from whichever button is selected; Escape, the pause key too, does not
+    // also pause the floor it gives back.
     tap("<Keyboard>/escape");
     EXPECT_FALSE(Menu_Paper::ifChecking);
     EXPECT_FALSE(shown(n.paperMenuUI));
+    EXPECT_FALSE(Menu_Pause::ifPaused);
+    EXPECT_EQ(vk::Time::timeScale(), 1.0f);
 }
 
 TEST_F(Notes, PagesStayWithinTwoAndEveryButtonClicks) {

@@ -232,6 +232,26 @@ TEST_F(Settings, PipsAndMarksShowTheSettingsDimmedOffThePageAndGoneOnceAGameStar
     for (const char* path : {"b3/OPYes", "b3/lightOn", "b3/language"}) EXPECT_FALSE(objectAt(path)->activeSelf()) << path;
 }
 
+TEST_F(Settings, ATouchOnARowsMarkClicksTheRow) {
+    openSettings();
+    vk::InterfaceSystem& ui = *engine.get<vk::InterfaceSystem>();
+    const vk::Camera& camera = *vk::Camera::main();
+    auto touchMark = [&](const char* mark) {
+        const vk::Vec3 p = camera.worldToScreenPoint(at(std::string("b3/") + mark));
+        ui.pointerDown(0, {p.x, p.y});
+        frames(1);
+        ui.pointerUp(0, {p.x, p.y});
+        frames(1);
+    };
+    touchMark("OPYes");
+    EXPECT_TRUE(MainMenu::OPAlways) << "the check box";
+    touchMark("lightOn");
+    EXPECT_TRUE(MainMenu::lightOn) << "the bulb";
+    GlobalVar::languageMode = 0;
+    touchMark("language");
+    EXPECT_EQ(GlobalVar::languageMode, 1) << "the globe";
+}
+
 TEST_F(Settings, TheButtonsRideTheirRowsAsTheBoardSlides) {
     openMenu();
     menu().Setting();

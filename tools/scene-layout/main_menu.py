@@ -180,11 +180,14 @@ def step_button(name, x, row, glyph, op, label=None):
 def toggle_button(name, row, label, op, extra_children=()):
     left, right = LABEL_LEFT - 0.25, MARK_X - 0.45
     centre = (left + right) / 2
+    # The bar stops short of the row's mark (a world sprite it would wash out when lit); an
+    # invisible child over the mark takes the touches there, so the box itself is clickable too.
+    mark_hit = obj("MarkHit", comps=[rect(pos=((MARK_X - centre) * U, 0), size=(0.9 * U, 80)), image("#ffffff00")])
     return obj(name, comps=[rect(pos=(centre * U, row_y(row)), size=((right - left) * U, 80)), image("#e8f0dc"),
                             explicit(name, selectable(BAR_TINT, call("Canvas", "MainMenu", op))), ON_PAGE],
                children=lang_texts("Label", label, align="MiddleLeft", wrap=False,
                                    layout=rect((0, 0), anchor_max=(1, 1), pivot=(0.5, 0.5), pos=(14, 0), size=(-28, 0)))
-               + list(extra_children))
+               + [mark_hit] + list(extra_children))
 
 def settings():
     language_name = [obj(f"Current({code})", tag=f"Language({code})", comps=[

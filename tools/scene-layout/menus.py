@@ -46,7 +46,7 @@ write("prefabs/RestartMenu.prefab.json", obj("RestartMenu", comps=[
                 size=48, color="#e0cfc8")),
             obj("Buttons", comps=[rect(pos=(0, -52), size=(288, 248))], children=[
                 restart_button("Restart", 88, ["重新开始", "重新開始", "Restart", "やり直す"]),
-                restart_button("MainMenu", 0, ["主菜单", "主選單", "Main menu", "メインメニュー"]),
+                restart_button("MainMenu", 0, ["主菜单", "主選單", "Main menu", "タイトルへ"]),
                 restart_button("Quit", -88, ["退出游戏", "退出遊戲", "Quit", "ゲーム終了"]),
             ]),
         ]),

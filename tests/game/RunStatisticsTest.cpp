@@ -41,7 +41,7 @@ TEST_F(Statistics, AScriptedWinCountsTheRunTheRightFloorsTheDeviantAndTheTime) {
     EXPECT_EQ(RunStatistics::runsStarted, 1) << "floor 1 is the same run";
     nlohmann::ordered_json stats = RunStatistics::toJson();
     EXPECT_EQ(stats["wins"], 1);
-    EXPECT_EQ(stats["deviantsMet"], nlohmann::json::array()) << "floor 2's id came from the command line";
+    EXPECT_EQ(stats["deviantsMet"], nlohmann::ordered_json::array()) << "floor 2's id came from the command line";
 }
 
 TEST_F(Statistics, ADeathIsCountedByKindAndEndsTheStreak) {

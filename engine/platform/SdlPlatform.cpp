@@ -197,7 +197,9 @@ void SdlPlatform::setFullScreen(bool on) {
     // which never comes where nothing manages the windows: the window's pixels would be drawn at
     // the display's size and cropped. Asking for the windowed size again makes SDL read the
     // window's real size and drop its stale surface.
+#ifndef __EMSCRIPTEN__
     if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+#endif  // in a browser the canvas follows the page instead
     fullScreen_ = on;
     Screen::noteFullScreen(on);
 }

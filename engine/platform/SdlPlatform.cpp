@@ -188,10 +188,18 @@ void SdlPlatform::handle(const SDL_Event& event) {
 
 void SdlPlatform::setFullScreen(bool on) {
     if (!window_ || on == fullScreen_) return;
+    if (on) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         SDL_Log("vornik: cannot change full screen: %s", SDL_GetError());
         return;
     }
+    // Back in a window, SDL keeps the full-screen size until the window system reports a resize,
+    // which never comes where nothing manages the windows: the window's pixels would be drawn at
+    // the display's size and cropped. Asking for the windowed size again makes SDL read the
+    // window's real size and drop its stale surface.
+#ifndef __EMSCRIPTEN__
+    if (!on && windowedW_ > 0 && windowedH_ > 0) SDL_SetWindowSize(window_, windowedW_, windowedH_);
+#endif  // in a browser the canvas follows the page instead
     fullScreen_ = on;
     Screen::noteFullScreen(on);
 }

@@ -58,6 +58,7 @@ private:
     bool videoStarted_ = false;
     bool closeRequested_ = false;
     bool fullScreen_ = false;
+    int windowedW_ = 0, windowedH_ = 0;  ///< the window's size before it went full screen
     bool vsync_ = false;              ///< the renderer was granted vsync
     FramePacing pacing_{1.0 / 60.0, false};
     std::uint64_t lastBegin_ = 0;     ///< performance counter at the previous beginFrame

@@ -26,10 +26,13 @@ void Navigator::move(MoveDirection direction) {
 
 // A selection that became usable since the last step, other than by this navigator's own moves,
 // is a menu opening: a direction already held at the last step waits for its release. One
-// pressed since then is a press made on the open menu.
-void Navigator::notice(MoveDirection direction) {
+// pressed since then is a press made on the open menu. Submit waits out a short grace.
+void Navigator::notice(MoveDirection direction, double now) {
     GameObject* usable = usableSelection();
-    if (usable && usable != lastUsable_.get()) heldBeforeOpen_ = direction == held_ ? direction : MoveDirection::None;
+    if (usable && usable != lastUsable_.get()) {
+        heldBeforeOpen_ = direction == held_ ? direction : MoveDirection::None;
+        submitFrom_ = now + kSubmitGrace;
+    }
     lastUsable_ = usable;
     if (direction != heldBeforeOpen_) heldBeforeOpen_ = MoveDirection::None;
 }
@@ -42,7 +45,7 @@ void Navigator::watch(const NavigationInput& input) {
 
 void Navigator::step(const NavigationInput& input, double now) {
     MoveDirection direction = moveDirectionOf(input.move);
-    notice(direction);
+    notice(direction, now);
     if (heldBeforeOpen_ != MoveDirection::None) {
         held_ = direction;
     } else if (direction != held_) {
@@ -55,7 +58,7 @@ void Navigator::step(const NavigationInput& input, double now) {
     }
     lastUsable_ = usableSelection();
 
-    bool submitPressed = input.submit && !submitHeld_;
+    bool submitPressed = input.submit && !submitHeld_ && now + kTimeTolerance >= submitFrom_;
     bool cancelPressed = input.cancel && !cancelHeld_;
     submitHeld_ = input.submit;
     cancelHeld_ = input.cancel;

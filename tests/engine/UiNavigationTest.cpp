@@ -155,6 +155,7 @@ TEST_F(UiNavigation, SubmitClicksTheSelectionOncePerPress) {
                                   vktest::recordingButton("Off", 960, 200, 200, 80, R"("interactable": false)"),
                               "A"));
     frames(1);
+    seconds(vk::Navigator::kSubmitGrace);
     input.submit = true;
     frames(5);
     EXPECT_EQ(vktest::countOf("A.Click"), 1);
@@ -170,6 +171,40 @@ TEST_F(UiNavigation, SubmitClicksTheSelectionOncePerPress) {
     input.submit = true;
     frames(1);
     EXPECT_EQ(vktest::countOf("Off.Click"), 0);
+}
+
+// A key mashed to skip a scene must not click the next menu's first button: submit waits a
+// short grace after a menu opens, and a press made before the opening never counts. Directions
+// answer at once.
+TEST_F(UiNavigation, SubmitWaitsAGraceAfterAMenuOpensAndNeverTakesAnEarlierPress) {
+    build(vktest::canvasScene(vktest::recordingButton("A", 200, 540) + ", " + vktest::recordingButton("B", 500, 540), "A"));
+    const int graceFrames = static_cast<int>(vk::Navigator::kSubmitGrace * 60.0 + 0.5);
+    auto tapSubmit = [&] {
+        input.submit = true;
+        frames(1);
+        input.submit = false;
+        frames(1);
+    };
+    frames(1);  // the scene's menu opens on A
+    tapSubmit();
+    frames(graceFrames - 4);
+    tapSubmit();  // still inside the grace
+    EXPECT_EQ(vktest::countOf("A.Click"), 0) << "a press in the menu's first moments clicked";
+    tapSubmit();
+    EXPECT_EQ(vktest::countOf("A.Click"), 1) << "a deliberate press after the grace";
+
+    // Held from before the menu opens (a page shown on B) and on past the grace: never a click.
+    input.submit = true;
+    frames(1);
+    events().setSelectedGameObject(vk::GameObject::find("Canvas/B"));
+    frames(graceFrames * 2);
+    input.submit = false;
+    frames(1);
+    EXPECT_EQ(vktest::countOf("B.Click"), 0) << "a press begun before the opening clicked";
+
+    events().setSelectedGameObject(vk::GameObject::find("Canvas/A"));
+    hold({1, 0});
+    EXPECT_EQ(selectedName(), "B") << "directions answer from the first frame";
 }
 
 TEST_F(UiNavigation, FirstSelectedAppliesOnlyWhenNothingIsSelectedAtStart) {

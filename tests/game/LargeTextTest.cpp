@@ -54,6 +54,7 @@ TEST_P(LargeTextInBoards, EveryNotePageWrapsInsideItsSheet) {
         ASSERT_TRUE(panel && panel->activeInHierarchy()) << "the note did not open";
         for (int page = 1; page <= 2; ++page) {
             if (page == 2) {
+                waitOutSubmitGrace();
                 tap("<Keyboard>/enter");  // the ">" button, selected when the note opens
                 frames(2);                // the page's larger rectangle is laid out
             }
@@ -71,6 +72,7 @@ TEST_P(LargeTextInBoards, EveryNotePageWrapsInsideItsSheet) {
         }
         // Closes the note with its own button (Escape would also pause the game).
         vk::EventSystem::current()->setSelectedGameObject(vktest::objectAt(panel->path() + "/Buttons/Resume"));
+        waitOutSubmitGrace();
         tap("<Keyboard>/enter");
         frames(2);
     }

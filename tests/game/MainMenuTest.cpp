@@ -30,7 +30,7 @@ class OpenAPage : public MainMenuPages, public ::testing::WithParamInterface<Pag
 
 TEST_P(OpenAPage, ByKeyboardSlidesTheBoardsThereAndBackHome) {
     const Page& p = GetParam();
-    openMenu();
+    openMenuTakingPresses();
     EXPECT_EQ(selectedName(), "Start");
     while (selectedName() != p.homeButton) tap("<Keyboard>/downArrow");
     tap("<Keyboard>/enter");
@@ -100,7 +100,7 @@ TEST_F(MainMenuPages, BackBeforeThePageHasShownLeavesTheHomePageAlone) {
 
 TEST_F(MainMenuPages, StartingAGameZoomsIntoTheTitleAndKeepsTheHomePageEmpty) {
     MainMenu::OPAlways = true;
-    openMenu();
+    openMenuTakingPresses();
     vk::Camera& camera = *objectAt("Main Camera")->getComponent<vk::Camera>();
     tap("<Keyboard>/enter");  // Start is selected first
     EXPECT_TRUE(menu().titleLightoff);
@@ -191,7 +191,7 @@ TEST_F(MainMenuPages, EachNeonSignLightsOnlyWhileOneOfItsButtonsIsSelected) {
 namespace {
 
 TEST_F(MainMenuPages, AGamepadMovesAndPressesLikeTheKeyboard) {
-    openMenu();
+    openMenuTakingPresses();
     input().connectGamepad(1);
     frames(2);
     tap("<Gamepad>/dpad/down");
@@ -215,7 +215,7 @@ class LeaveAPage : public MainMenuPages, public ::testing::WithParamInterface<Le
 
 TEST_P(LeaveAPage, ByCancelFromAnyOfItsButtons) {
     const Leave& l = GetParam();
-    openMenu();
+    openMenuTakingPresses();
     input().connectGamepad(1);
     frames(2);
     while (selectedName() != l.homeButton) tap("<Keyboard>/downArrow");
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Escape leaves the settings page in the frame after it opened, before its rows have shown.
 TEST_F(MainMenuPages, SettingsTakeEscapeFromTheirFirstFrame) {
-    openMenu();
+    openMenuTakingPresses();
     while (selectedName() != "Settings") tap("<Keyboard>/downArrow");
     tap("<Keyboard>/enter");
     ASSERT_FALSE(shown("Canvas/Settings/Vup"));

@@ -29,6 +29,11 @@ protected:
         start("MainMenu");
         frames(2);
     }
+    /// The main menu, past the moment when a just-opened menu ignores submit.
+    void openMenuTakingPresses() {
+        openMenu();
+        waitOutSubmitGrace();
+    }
     static MainMenu& menu() { return *objectAt("Canvas")->getComponent<MainMenu>(); }
     static vk::GameObject* selected() {
         vk::EventSystem* events = vk::EventSystem::current();

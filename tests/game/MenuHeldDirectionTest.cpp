@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                        f.press("<Keyboard>/downArrow");
                        f.run(0.1);
                        MenuOpened::selectNow("Canvas/Home/Settings");
+                       f.run(vk::Navigator::kSubmitGrace);
                        f.tapKey("<Keyboard>/enter");
                        f.run(1.5);
                    },

@@ -106,6 +106,7 @@ TEST_F(Notes, ReadingTheBoardOpensTheNoteOnPageOneAndFreezesTheFloor) {
     EXPECT_TRUE(Menu_Paper::ifChecking);
 
     // The right button, selected, turns to page 2 by keyboard.
+    waitOutSubmitGrace();
     tap("<Keyboard>/enter");
     EXPECT_EQ(n.textIndex, 2);
     EXPECT_FALSE(shown(n.text1));

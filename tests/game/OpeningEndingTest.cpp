@@ -128,6 +128,7 @@ bool clickSounds() {
 TEST_F(Opening, ThePlayButtonStartsFloor13WithoutADeviant) {
     start("OP");
     ASSERT_TRUE(until([&] { return playShown(); }));
+    waitOutSubmitGrace();
     GlobalVar::level = 6;
     GlobalVar::r = 29;
     input().press("<Keyboard>/enter");  // the button is selected: submit clicks it

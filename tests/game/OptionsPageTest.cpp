@@ -27,6 +27,7 @@ protected:
         tap("<Keyboard>/p");
         ASSERT_TRUE(Menu_Pause::ifPaused);
         select("PauseMenu/Canvas/Menu/Panel/Buttons/Options");
+        waitOutSubmitGrace();
         tap("<Keyboard>/enter");
         ASSERT_TRUE(OptionsMenu::isOpen);
     }
@@ -46,6 +47,7 @@ protected:
     /// Chooses a slot's button with Enter, as a player does.
     void chooseSlot(const std::string& slot) {
         select("OptionsMenu/Canvas/Page/Controls/" + slot);
+        waitOutSubmitGrace();
         tap("<Keyboard>/enter");
     }
     static std::string message() {
@@ -92,6 +94,7 @@ TEST_F(OptionsPage, AKeyOfAnotherActionSwapsAndThePauseKeyDoesNotLeaveThePage) {
               std::string::npos);
 
     select("OptionsMenu/Canvas/Page/Options/ResetControls");
+    waitOutSubmitGrace();
     tap("<Keyboard>/enter");
     EXPECT_EQ(path("interact.key1"), "<Keyboard>/e");
     EXPECT_EQ(path("pause.key1"), "<Keyboard>/p");
@@ -126,6 +129,7 @@ TEST_F(MainMenuOptions, TheHomePagesOptionsButtonOpensThePageAndHidesWhenAGameSt
     vk::GameObject* button = vk::GameObject::find("Canvas/Home/Options");
     ASSERT_TRUE(button);
     vk::EventSystem::current()->setSelectedGameObject(button);
+    waitOutSubmitGrace();
     input().press("<Keyboard>/enter");
     frames(1);
     input().release("<Keyboard>/enter");

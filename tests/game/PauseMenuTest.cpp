@@ -167,6 +167,7 @@ TEST_F(PauseMenu, ThePadPressThatResumesDoesNotAlsoTakeTheStairs) {
     tap("<Gamepad>/start");
     ASSERT_TRUE(Menu_Pause::ifPaused);
     ASSERT_EQ(selected(), menu().buttonInit.get());
+    waitOutSubmitGrace();
     // South is both the interface's submit (Resume is selected) and the interact button.
     tap("<Gamepad>/buttonSouth");
     EXPECT_FALSE(Menu_Pause::ifPaused);
@@ -252,6 +253,7 @@ TEST_F(PauseMenu, EachLostGamepadPausesAndAnOpenMenuStaysOpen) {
 TEST_F(PauseMenu, NavigationRunsFromResumeToQuitAndQuitEndsTheGame) {
     enterCorridor();
     tap(kPauseKey);
+    waitOutSubmitGrace();
     vk::GameObject* resume = selected();
     ASSERT_EQ(resume, menu().buttonInit.get());
     tap("<Keyboard>/rightArrow");

@@ -46,6 +46,7 @@ TEST_F(RestartMenu, OpensWhenRequestedOverTheTouchButtonsAndSelectsItsFirstButto
     tap("<Keyboard>/downArrow");
     frames(10);
     EXPECT_EQ(selected(), button("MainMenu")) << "navigation is not pulled back to the first button";
+    waitOutSubmitGrace();
     input().press("<Keyboard>/enter");
     frames(1);
     EXPECT_EQ(scene(), "MainMenu");

@@ -13,6 +13,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/ui/Navigator.h"
 #include "game/GameModule.h"
 #include "support/EngineFixture.h"
 
@@ -47,6 +48,8 @@ protected:
         for (int i = 0; i < n; ++i) engine.frame(1.0 / 60.0);
     }
     void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+    /// Waits until a menu that has just opened takes submit presses.
+    void waitOutSubmitGrace() { seconds(vk::Navigator::kSubmitGrace); }
     vk::InputSystem& input() { return *engine.get<vk::InputSystem>(); }
     const std::string& scene() const { return vk::SceneManager::activeSceneName(); }
 

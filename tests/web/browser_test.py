@@ -42,6 +42,9 @@ DESKTOP = {"width": 1280, "height": 720, "ratio": 1, "mobile": False}
 PHONE_LANDSCAPE = {"width": 780, "height": 360, "ratio": 3, "mobile": True}
 PHONE_PORTRAIT = {"width": 360, "height": 780, "ratio": 3, "mobile": True}
 
+# A menu just opened ignores Enter this long (seconds), so a key mashed through a load starts nothing.
+MENU_SUBMIT_GRACE = 0.5
+
 CORRIDORS = {"Scene0", "Scene1", "Scene2", "Scene3", "Scene4", "Scene5"}
 
 # Mean difference per channel (0..255) allowed between the browser's and the native render:
@@ -269,6 +272,7 @@ class Desktop(BrowserCase):
         self.assertEqual(page.selected(), "Canvas/Home/Settings")
         page.press(Keys.RETURN)
         wait_for("the settings page", lambda: (page.selected() or "").startswith("Canvas/Settings/"), 5)
+        time.sleep(MENU_SUBMIT_GRACE)  # a page just shown takes no Enter for a moment
         page.press(Keys.ARROW_RIGHT)
         self.assertEqual(page.selected(), "Canvas/Settings/Vup")
         page.press(Keys.RETURN)

@@ -324,14 +324,8 @@ bool FieldCodec<Color>::parseHex(const std::string& s, Color& out) {
 
 std::shared_ptr<Prefab> AssetTraits<Prefab>::load(const std::filesystem::path& file, std::string_view,
                                                   std::string& error) {
-    bool ok = false;
-    std::string text = Resources::readText(file, &ok);
-    std::string why = "cannot be read";
-    std::optional<json> root = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
-    if (!root) {
-        error = file.filename().string() + ": " + why;
-        return nullptr;
-    }
+    std::optional<json> root = readContentJson(file, error);
+    if (!root) return nullptr;
     return std::make_shared<Prefab>(Prefab{file.filename().string(), std::move(*root)});
 }
 

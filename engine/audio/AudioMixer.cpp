@@ -72,12 +72,11 @@ float AudioMixer::outputGain() {
 std::shared_ptr<AudioMixer> AssetTraits<AudioMixer>::load(const std::filesystem::path& file, std::string_view,
                                                           std::string& error) {
     using json = nlohmann::json;
-    bool read = false;
-    std::string text = Resources::readText(file, &read), why = "cannot be read";
-    const std::optional<json> parsed = read ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
+    const std::optional<json> parsed = readContentJson(file, error);
+    if (!parsed) return nullptr;
     std::string where = file.filename().string() + ": ";
-    if (!parsed || !parsed->is_object()) {
-        error = where + (parsed ? "not a JSON object" : why);
+    if (!parsed->is_object()) {
+        error = where + "not a JSON object";
         return nullptr;
     }
     const json& doc = *parsed;

@@ -1,5 +1,7 @@
 #include "engine/persist/BoundedJson.h"
 
+#include "engine/assets/Resources.h"
+
 namespace vk {
 namespace {
 
@@ -82,6 +84,15 @@ std::optional<nlohmann::json> parseBoundedJson(std::string_view text, const Json
 std::optional<nlohmann::ordered_json> parseBoundedOrderedJson(std::string_view text, const JsonLimits& limits,
                                                               std::string& error) {
     return parseBounded<nlohmann::ordered_json>(text, limits, error);
+}
+
+std::optional<nlohmann::json> readContentJson(const std::filesystem::path& file, std::string& error) {
+    bool read = false;
+    const std::string text = Resources::readText(file, &read);
+    std::string why = "cannot be read";
+    std::optional<nlohmann::json> parsed = read ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
+    if (!parsed) error = file.filename().string() + ": " + why;
+    return parsed;
 }
 
 std::string jsonExcerpt(const nlohmann::json& value, std::size_t maxChars) { return excerptOf(value, maxChars); }

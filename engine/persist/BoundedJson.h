@@ -3,6 +3,7 @@
 // megabytes long is refused with a message instead of exhausting the stack or the memory, and
 // values quoted in messages are cut short without walking the whole value.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ std::optional<nlohmann::json> parseBoundedJson(std::string_view text, const Json
 /// The same, keeping the order of object keys.
 std::optional<nlohmann::ordered_json> parseBoundedOrderedJson(std::string_view text, const JsonLimits& limits,
                                                               std::string& error);
+
+/// The content file `file` read and parsed within kContentJsonLimits. On failure gives nothing
+/// and sets `error` to "NAME: cannot be read" or "NAME: " and the parse's message, NAME being
+/// the file's name.
+std::optional<nlohmann::json> readContentJson(const std::filesystem::path& file, std::string& error);
 
 /// The compact JSON text of `value` cut to at most `maxChars` characters (with "..." when cut).
 /// Only as much of the value is visited as the excerpt shows, however deep or long it is.

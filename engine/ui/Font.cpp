@@ -44,12 +44,11 @@ const std::optional<FontFace>& Font::fallbackFace() const {
 std::shared_ptr<Font> AssetTraits<Font>::load(const std::filesystem::path& file, std::string_view name,
                                               std::string& error) {
     using json = nlohmann::json;
-    bool ok = false;
-    std::string text = Resources::readText(file, &ok), why = "cannot be read";
-    const std::optional<json> parsed = ok ? parseBoundedJson(text, kContentJsonLimits, why) : std::nullopt;
+    const std::optional<json> parsed = readContentJson(file, error);
+    if (!parsed) return nullptr;
     std::string where = file.filename().string() + ": ";
-    if (!parsed || !parsed->is_object()) {
-        error = where + (parsed ? "not a JSON object" : why);
+    if (!parsed->is_object()) {
+        error = where + "not a JSON object";
         return nullptr;
     }
     const json& doc = *parsed;

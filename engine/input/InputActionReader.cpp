@@ -58,11 +58,12 @@ struct Parsed {
 const Parsed& parsedDescription(std::string_view text) {
     constexpr std::size_t kKept = 8;
     static std::unordered_map<std::string, Parsed> kept;
-    if (auto it = kept.find(std::string(text)); it != kept.end()) return it->second;
+    std::string key(text);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
     if (kept.size() >= kKept) kept.clear();
     Parsed parsed;
     parsed.doc = parseBoundedJson(text, kContentJsonLimits, parsed.why);
-    return kept.emplace(std::string(text), std::move(parsed)).first->second;
+    return kept.emplace(std::move(key), std::move(parsed)).first->second;
 }
 
 /// Walks the description, keeping the first fault with its place.

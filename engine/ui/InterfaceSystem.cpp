@@ -69,10 +69,8 @@ void InterfaceSystem::interfaceStep() {
 }
 
 bool InterfaceSystem::menuShowing() {
-    EventSystem* events = EventSystem::current();
-    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
-    const Selectable* button = selected ? selected->getComponent<Selectable>() : nullptr;
-    return button && button->isActiveAndEnabled() && button->interactable;
+    GameObject* selected = Navigator::usableSelection();
+    return selected && selected->getComponent<Selectable>()->interactable;
 }
 
 UiRenderer& InterfaceSystem::screenLayer() { return *renderer_; }

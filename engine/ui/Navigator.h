@@ -33,10 +33,12 @@ public:
     void watch(const NavigationInput& input);
     void step(const NavigationInput& input, double now);
 
+    /// The current event system's selection if it is an active and enabled selectable.
+    static GameObject* usableSelection();
+
 private:
     void move(MoveDirection direction);
     void notice(MoveDirection direction, double now);
-    static GameObject* usableSelection();
     MoveDirection held_ = MoveDirection::None;
     MoveDirection heldBeforeOpen_ = MoveDirection::None;  ///< ignored until released
     Ref<GameObject> lastUsable_;                          ///< the usable selection navigation last saw

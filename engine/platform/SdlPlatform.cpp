@@ -219,8 +219,9 @@ double SdlPlatform::displayFrameSeconds() const {
 
 void SdlPlatform::pace() {
     std::uint64_t now = SDL_GetPerformanceCounter();
-    double cap = pacing_.cap(secondsBetween(lastPresent_, now));
-    if (double left = cap - secondsBetween(lastPresent_, now); left > 0) {
+    const double since = secondsBetween(lastPresent_, now);
+    double cap = pacing_.cap(since);
+    if (double left = cap - since; left > 0) {
         auto ms = static_cast<Uint32>(left * 1000.0);
         if (ms > 1) SDL_Delay(ms - 1);  // sleep most of it, then wait the rest exactly
         while (secondsBetween(lastPresent_, SDL_GetPerformanceCounter()) < cap) {

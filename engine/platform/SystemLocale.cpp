@@ -23,12 +23,14 @@ std::string systemLocale() {
     std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (!(locale = setting(name)).empty()) break;
-    if (!locale.empty() && !isPlainC(locale)) {
-        std::string preferred = setting("LANGUAGE");
-        preferred = preferred.substr(0, preferred.find(':'));
-        if (!preferred.empty()) return preferred;
+    if (!locale.empty()) {
+        if (!isPlainC(locale)) {
+            std::string preferred = setting("LANGUAGE");
+            preferred = preferred.substr(0, preferred.find(':'));
+            if (!preferred.empty()) return preferred;
+        }
+        return locale;
     }
-    if (!locale.empty()) return locale;
     // No POSIX settings (a browser, another system): SDL asks the platform.
     std::string reported;
     if (SDL_Locale* list = SDL_GetPreferredLocales()) {

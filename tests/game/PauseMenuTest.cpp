@@ -56,6 +56,14 @@ protected:
         input().connectGamepad(kPad);
         frames(2);
     }
+    /// The player moved in front of the way down, settled there.
+    void standAtTheStairs() {
+        vk::GameObject* stairs = vk::GameObject::find("Downstair");
+        ASSERT_NE(stairs, nullptr);
+        vk::Transform& player = PlayerController::instance->transform();
+        player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
+        frames(5);
+    }
     void unplugPad() {
         input().disconnectGamepad(kPad);
         frames(2);
@@ -158,11 +166,7 @@ TEST_F(PauseMenu, TheOnScreenPauseButtonOpensItAndResumingPutsTheButtonsBackInFr
 TEST_F(PauseMenu, ThePadPressThatResumesDoesNotAlsoTakeTheStairs) {
     enterCorridor();
     plugPad();
-    vk::GameObject* stairs = vk::GameObject::find("Downstair");
-    ASSERT_NE(stairs, nullptr);
-    vk::Transform& player = PlayerController::instance->transform();
-    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
-    frames(5);
+    ASSERT_NO_FATAL_FAILURE(standAtTheStairs());
 
     tap("<Gamepad>/start");
     ASSERT_TRUE(Menu_Pause::ifPaused);
@@ -319,11 +323,7 @@ TEST_P(PauseAcrossALoad, LeavesThePauseStateAndItsMenuInStep) {
     GlobalVar::level = 2;  // the next floor is floor 1, never a drawn deviant
     enterCorridor();
     plugPad();
-    vk::GameObject* stairs = vk::GameObject::find("Downstair");
-    ASSERT_NE(stairs, nullptr);
-    vk::Transform& player = PlayerController::instance->transform();
-    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
-    frames(5);
+    ASSERT_NO_FATAL_FAILURE(standAtTheStairs());
 
     if (c.pause)
         input().press(c.pause);

@@ -48,13 +48,6 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return o && o->activeInHierarchy();
     }
-    /// One press of a key (or button) and its release one frame later.
-    void tap(std::string_view path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
     /// A finger down and up on the centre of an interface object.
     void touch(std::string_view path) {
         vk::InterfaceSystem& ui = *engine.get<vk::InterfaceSystem>();

@@ -21,12 +21,7 @@ void PrintTo(const Reaching& c, std::ostream* os) { *os << c.name; }
 
 class MashedEnter : public vktest::GameFixture, public ::testing::WithParamInterface<Reaching> {
 public:
-    void tap(const char* path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
+    using GameFixture::tap;
     void begin(const char* scene) { start(scene); }
     void run(double s) { seconds(s); }
     static std::string selectedName() {

@@ -45,13 +45,6 @@ protected:
         vk::EventSystem* events = vk::EventSystem::current();
         return events ? events->currentSelectedGameObject() : nullptr;
     }
-    /// One press and its release a frame later.
-    void tap(const char* path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
     void plugPad() {
         input().connectGamepad(kPad);
         frames(2);

@@ -35,10 +35,6 @@ protected:
         waitOutSubmitGrace();
     }
     static MainMenu& menu() { return *objectAt("Canvas")->getComponent<MainMenu>(); }
-    static vk::GameObject* selected() {
-        vk::EventSystem* events = vk::EventSystem::current();
-        return events ? events->currentSelectedGameObject() : nullptr;
-    }
     static std::string selectedName() {
         vk::GameObject* s = selected();
         return s ? s->name : "";

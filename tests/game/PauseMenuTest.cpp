@@ -41,10 +41,6 @@ protected:
         return *root->getComponent<Menu_Pause>();
     }
     bool panelShown() { return menu().pauseMenuUI->activeInHierarchy(); }
-    vk::GameObject* selected() {
-        vk::EventSystem* events = vk::EventSystem::current();
-        return events ? events->currentSelectedGameObject() : nullptr;
-    }
     void plugPad() {
         input().connectGamepad(kPad);
         frames(2);

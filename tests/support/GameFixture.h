@@ -14,6 +14,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Navigator.h"
 #include "game/GameModule.h"
 #include "support/EngineFixture.h"
@@ -58,6 +59,11 @@ protected:
         frames(1);
         input().release(path);
         frames(1);
+    }
+    /// What the interface has selected, if anything.
+    static vk::GameObject* selected() {
+        vk::EventSystem* events = vk::EventSystem::current();
+        return events ? events->currentSelectedGameObject() : nullptr;
     }
     const std::string& scene() const { return vk::SceneManager::activeSceneName(); }
 

@@ -64,6 +64,12 @@ struct Game {
         if (!game::setup(*engine, options, error)) return false;
         return engine->loadScene(engine->scenes().buildList().front(), error);
     }
+    /// The game opened, then the corridor loaded and run past its starts and the landing.
+    bool openCorridor(std::string& error) {
+        if (!open(error) || !engine->loadScene("Scene0", error)) return false;
+        for (int i = 0; i < 10; ++i) engine->frame(1.0 / 60);
+        return true;
+    }
 };
 
 void BM_CorridorLoadAndFirstFrame(benchmark::State& state) {
@@ -87,11 +93,10 @@ BENCHMARK(BM_CorridorLoadAndFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_CorridorFrame(benchmark::State& state) {
     Game game;
     std::string error;
-    if (!game.open(error) || !game.engine->loadScene("Scene0", error)) {
+    if (!game.openCorridor(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 10; ++i) game.engine->frame(1.0 / 60);  // past the starts and the landing
     for (auto _ : state) game.engine->frame(1.0 / 60);
     state.counters["behaviours"] = static_cast<double>(game.engine->world().behaviours().size());
 }
@@ -102,11 +107,10 @@ BENCHMARK(BM_CorridorFrame)->Unit(benchmark::kMicrosecond);
 void BM_CorridorFrameDrawnInSoftware(benchmark::State& state) {
     Game game;
     std::string error;
-    if (!game.open(error) || !game.engine->loadScene("Scene0", error)) {
+    if (!game.openCorridor(error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 10; ++i) game.engine->frame(1.0 / 60);
     vk::RenderSystem* render = vk::RenderSystem::find();
     render->drawFrame();  // textures and light shapes are made on the first frame
     for (auto _ : state) render->drawFrame();

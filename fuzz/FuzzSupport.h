@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the fuzz targets: the input as text, and where the content they look things up in is.
+// Shared by the fuzz targets: the input as text.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

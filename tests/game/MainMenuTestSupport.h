@@ -35,10 +35,6 @@ protected:
         waitOutSubmitGrace();
     }
     static MainMenu& menu() { return *objectAt("Canvas")->getComponent<MainMenu>(); }
-    static vk::GameObject* selected() {
-        vk::EventSystem* events = vk::EventSystem::current();
-        return events ? events->currentSelectedGameObject() : nullptr;
-    }
     static std::string selectedName() {
         vk::GameObject* s = selected();
         return s ? s->name : "";
@@ -47,13 +43,6 @@ protected:
         vk::GameObject* o = objectAt(path);
         EXPECT_NE(o, nullptr) << path;
         return o && o->activeInHierarchy();
-    }
-    /// One press of a key (or button) and its release one frame later.
-    void tap(std::string_view path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
     }
     /// A finger down and up on the centre of an interface object.
     void touch(std::string_view path) {

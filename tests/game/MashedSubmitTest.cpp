@@ -4,10 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/EventSystem.h"
-#include "game/menus/MainMenu.h"
-#include "support/GameFixture.h"
+#include "MainMenuTestSupport.h"
 
 namespace {
 
@@ -19,21 +16,12 @@ struct Reaching {
 };
 void PrintTo(const Reaching& c, std::ostream* os) { *os << c.name; }
 
-class MashedEnter : public vktest::GameFixture, public ::testing::WithParamInterface<Reaching> {
+class MashedEnter : public vktest::MainMenuFixture, public ::testing::WithParamInterface<Reaching> {
 public:
-    void tap(const char* path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
+    using MainMenuFixture::selectedName;
+    using MainMenuFixture::tap;
     void begin(const char* scene) { start(scene); }
     void run(double s) { seconds(s); }
-    static std::string selectedName() {
-        vk::EventSystem* events = vk::EventSystem::current();
-        vk::GameObject* s = events ? events->currentSelectedGameObject() : nullptr;
-        return s ? s->name : "";
-    }
 };
 
 TEST_P(MashedEnter, StartsNoGameUntilAPressAfterTheMenuOpened) {

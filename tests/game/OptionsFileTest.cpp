@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include <string>
 
+#include "EndOfRunTestSupport.h"
 #include "game/GameModule.h"
 #include "game/menus/SaveSystem1.h"
 #include "game/options/ControlBindings.h"
@@ -24,32 +23,21 @@ protected:
     OptionsStore() {
         vktest::resetEngineStatics();
         game::resetStatics();
-        folder = fs::temp_directory_path() / ("vornik-options-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        SaveSystem1::useFolder(folder);
     }
-    ~OptionsStore() override {
-        fs::remove_all(folder);
-        SaveSystem1::useFolder(std::nullopt);
-        game::resetStatics();
-    }
+    ~OptionsStore() override { game::resetStatics(); }
     void write(const std::string& text) {
         fs::create_directories(folder);
-        std::ofstream(folder / OptionsFile::FileName) << text;
+        vktest::writeText(folder / OptionsFile::FileName, text);
     }
-    std::string read() const {
-        std::ifstream in(folder / OptionsFile::FileName);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string read() const { return vktest::readText(folder / OptionsFile::FileName); }
     int keptAside() const {
         int n = 0;
         for (const auto& e : fs::directory_iterator(folder))
             n += e.path().filename().string().starts_with(OptionsFile::FileName + ".corrupt-");
         return n;
     }
-    fs::path folder;
+    vktest::SaveFolder save;  ///< the test's own folder, in use from the start
+    const fs::path& folder = save.path();
 };
 
 TEST_F(OptionsStore, OptionsControlsAndStatisticsSurviveARestart) {

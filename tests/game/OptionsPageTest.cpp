@@ -31,12 +31,6 @@ protected:
         tap("<Keyboard>/enter");
         ASSERT_TRUE(OptionsMenu::isOpen);
     }
-    void tap(const char* path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
     static void select(const std::string& path) {
         vk::EventSystem::current()->setSelectedGameObject(vk::GameObject::find(path));
     }

@@ -41,20 +41,17 @@ protected:
         return *root->getComponent<Menu_Pause>();
     }
     bool panelShown() { return menu().pauseMenuUI->activeInHierarchy(); }
-    vk::GameObject* selected() {
-        vk::EventSystem* events = vk::EventSystem::current();
-        return events ? events->currentSelectedGameObject() : nullptr;
-    }
-    /// One press and its release a frame later.
-    void tap(const char* path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
     void plugPad() {
         input().connectGamepad(kPad);
         frames(2);
+    }
+    /// The player moved in front of the way down, settled there.
+    void standAtTheStairs() {
+        vk::GameObject* stairs = vk::GameObject::find("Downstair");
+        ASSERT_NE(stairs, nullptr);
+        vk::Transform& player = PlayerController::instance->transform();
+        player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
+        frames(5);
     }
     void unplugPad() {
         input().disconnectGamepad(kPad);
@@ -158,11 +155,7 @@ TEST_F(PauseMenu, TheOnScreenPauseButtonOpensItAndResumingPutsTheButtonsBackInFr
 TEST_F(PauseMenu, ThePadPressThatResumesDoesNotAlsoTakeTheStairs) {
     enterCorridor();
     plugPad();
-    vk::GameObject* stairs = vk::GameObject::find("Downstair");
-    ASSERT_NE(stairs, nullptr);
-    vk::Transform& player = PlayerController::instance->transform();
-    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
-    frames(5);
+    ASSERT_NO_FATAL_FAILURE(standAtTheStairs());
 
     tap("<Gamepad>/start");
     ASSERT_TRUE(Menu_Pause::ifPaused);
@@ -319,11 +312,7 @@ TEST_P(PauseAcrossALoad, LeavesThePauseStateAndItsMenuInStep) {
     GlobalVar::level = 2;  // the next floor is floor 1, never a drawn deviant
     enterCorridor();
     plugPad();
-    vk::GameObject* stairs = vk::GameObject::find("Downstair");
-    ASSERT_NE(stairs, nullptr);
-    vk::Transform& player = PlayerController::instance->transform();
-    player.setPosition({stairs->transform().position().x, player.position().y, player.position().z});
-    frames(5);
+    ASSERT_NO_FATAL_FAILURE(standAtTheStairs());
 
     if (c.pause)
         input().press(c.pause);

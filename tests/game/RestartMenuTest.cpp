@@ -26,7 +26,6 @@ protected:
     }
     Menu_Restart& menu() { return *objectAt("RestartMenu")->getComponent<Menu_Restart>(); }
     bool panelShown() { return menu().restartMenuUI->activeInHierarchy(); }
-    static vk::GameObject* selected() { return vk::EventSystem::current()->currentSelectedGameObject(); }
     static vk::GameObject* button(const std::string& name) { return objectAt("RestartMenu/Menu/Panel/Buttons/" + name); }
     int buttonCanvasOrder() { return player().canvas->sortingOrder; }
 };

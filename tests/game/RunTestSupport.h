@@ -80,13 +80,6 @@ protected:
         vk::Vec3 at = player().transform().position();
         player().transform().setPosition({x, at.y, at.z});
     }
-    /// One press of a key (or button) and its release one frame later.
-    void tap(std::string_view path) {
-        input().press(path);
-        frames(1);
-        input().release(path);
-        frames(1);
-    }
 };
 
 }  // namespace vktest

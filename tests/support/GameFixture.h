@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Project.h"
 #include "engine/core/Engine.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/Options.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Subsystems.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Navigator.h"
 #include "game/GameModule.h"
 #include "support/EngineFixture.h"
@@ -51,6 +53,18 @@ protected:
     /// Waits until a menu that has just opened takes submit presses.
     void waitOutSubmitGrace() { seconds(vk::Navigator::kSubmitGrace); }
     vk::InputSystem& input() { return *engine.get<vk::InputSystem>(); }
+    /// One press of a key (or button) and its release one frame later.
+    void tap(std::string_view path) {
+        input().press(path);
+        frames(1);
+        input().release(path);
+        frames(1);
+    }
+    /// What the interface has selected, if anything.
+    static vk::GameObject* selected() {
+        vk::EventSystem* events = vk::EventSystem::current();
+        return events ? events->currentSelectedGameObject() : nullptr;
+    }
     const std::string& scene() const { return vk::SceneManager::activeSceneName(); }
 
     vk::Options options;

@@ -33,7 +33,12 @@ void BindingSlotButton::Bind() {
 
 void BindingSlotButton::LateUpdate() {
     if (!value) return;
-    std::optional<std::size_t> index = ControlBindings::findByName(slot);
+    // The slots never change once read, so a name found is looked up once, not every frame.
+    if (!resolved_ || resolvedName_ != slot) {
+        resolved_ = ControlBindings::findByName(slot);
+        resolvedName_ = slot;
+    }
+    const std::optional<std::size_t>& index = resolved_;
     OptionsMenu* menu = OptionsMenu::current();
     std::string shown;
     if (menu && index && menu->capturing() == index)

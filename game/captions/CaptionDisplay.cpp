@@ -58,9 +58,8 @@ void CaptionDisplay::hear(const CaptionTable* table, double now) {
     if (!table || !audio) return;
     PlayerController* player = PlayerController::instance.get();
     for (const vk::AudioSystem::Voice& voice : audio->voices()) {
-        if (voice.paused || !voice.clip || !voice.source) continue;
+        if (!voice.clip || !voice.heardAt(minVolume)) continue;
         const vk::AudioSource& source = *voice.source;
-        if (source.mute() || source.volume() * voice.volumeScale < minVolume) continue;
         std::optional<std::string> key = table->keyFor(voice.clip.name());
         if (!key) continue;
         std::optional<float> x = placeOf(source);

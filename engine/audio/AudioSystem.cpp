@@ -115,6 +115,10 @@ int AudioSystem::playingCount(const AudioSource& source) const {
                                           [&](const Voice& v) { return v.source == &source && !v.paused; }));
 }
 
+bool AudioSystem::Voice::heardAt(float threshold) const {
+    return source && !paused && !source->mute() && source->volume() * volumeScale >= threshold;
+}
+
 VoiceMix AudioSystem::mixOf(const AudioSource& source, float volumeScale) const {
     return {source.mute() ? 0.0f : source.volume() * volumeScale, source.panStereo()};
 }

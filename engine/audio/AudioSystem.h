@@ -27,6 +27,9 @@ public:
         float volumeScale = 1;     ///< a one-shot's share of its source's volume
         double position = 0;       ///< seconds into the current pass
         bool paused = false;
+
+        /// Playing (not paused) from an unmuted source at `threshold` of full volume or louder.
+        bool heardAt(float threshold) const;
     };
 
     /// With AudioOutput::Device, a device that cannot open leaves the run silent, with one

@@ -67,6 +67,16 @@ public:
             if (T* t = c->gameObject().getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+    /// Every T of this object and of all its children, active or not, depth first.
+    template <class T>
+    std::vector<T*> getComponentsInChildren() const {
+        std::vector<T*> out = getComponents<T>();
+        for (Transform* c : transform_->children()) {
+            std::vector<T*> below = c->gameObject().getComponentsInChildren<T>();
+            out.insert(out.end(), below.begin(), below.end());
+        }
+        return out;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     /// Calls the registered operation `name` on every behaviour of this object.

@@ -28,10 +28,7 @@ bool OccasionalSound::cueSounding() const {
     const vk::AudioSystem* audio = vk::AudioSystem::find();
     if (!audio) return false;
     for (const auto& voice : audio->voices()) {
-        const vk::AudioSource* source = voice.source;
-        if (!source || voice.paused || source->mute()) continue;
-        if (source->volume() * voice.volumeScale < kAudible) continue;
-        if (isCue(&source->gameObject())) return true;
+        if (voice.heardAt(kAudible) && isCue(&voice.source->gameObject())) return true;
     }
     return false;
 }

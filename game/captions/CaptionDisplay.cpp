@@ -53,15 +53,13 @@ std::optional<float> placeOf(const vk::AudioSource& source) {
 }
 }  // namespace
 
-void CaptionDisplay::hear(double now) {
-    const CaptionTable* table = CaptionTable::shipped();
+void CaptionDisplay::hear(const CaptionTable* table, double now) {
     vk::AudioSystem* audio = vk::AudioSystem::find();
     if (!table || !audio) return;
     PlayerController* player = PlayerController::instance.get();
     for (const vk::AudioSystem::Voice& voice : audio->voices()) {
-        if (voice.paused || !voice.clip || !voice.source) continue;
+        if (!voice.clip || !voice.heardAt(minVolume)) continue;
         const vk::AudioSource& source = *voice.source;
-        if (source.mute() || source.volume() * voice.volumeScale < minVolume) continue;
         std::optional<std::string> key = table->keyFor(voice.clip.name());
         if (!key) continue;
         std::optional<float> x = placeOf(source);
@@ -85,13 +83,13 @@ void CaptionDisplay::hear(double now) {
         shown_.erase(shown_.begin(), shown_.begin() + static_cast<long>(shown_.size() - lines_.size()));
 }
 
-void CaptionDisplay::draw(double now) {
-    const CaptionTable* table = CaptionTable::shipped();
+void CaptionDisplay::draw(const CaptionTable* table, double now) {
     std::optional<language::Entry> lang = language::current();
     vk::AssetRef<vk::Font> font;
     if (lang) font = vk::Resources::load<vk::Font>(lang->font);
     // Filled from the bottom: the newest caption on the lowest line, the oldest above it.
     std::size_t first = lines_.size() - shown_.size();
+    const bool large = GameOptions::largeText();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
         const Shown* s = i >= first ? &shown_[i - first] : nullptr;
@@ -104,7 +102,6 @@ void CaptionDisplay::draw(double now) {
         } else {
             line.text->text.clear();
         }
-        bool large = GameOptions::largeText();
         line.text->fontSize = fontSize;
         line.text->pixelScale = large ? 2 : 1;
         line.text->color.a = alpha;
@@ -120,12 +117,13 @@ void CaptionDisplay::draw(double now) {
 
 void CaptionDisplay::LateUpdate() {
     double now = vk::Time::unscaledTime();
+    const CaptionTable* table = CaptionTable::shipped();
     if (!GameOptions::captions()) {
         shown_.clear();
     } else {
-        hear(now);
+        hear(table, now);
     }
-    draw(now);
+    draw(table, now);
 }
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "engine/core/Behaviour.h"
 
+class CaptionTable;
+
 namespace vk {
 class AudioSource;
 class Image;
@@ -48,8 +50,8 @@ private:
         vk::Text* text = nullptr;
         vk::UiRect* rect = nullptr;
     };
-    void hear(double now);
-    void draw(double now);
+    void hear(const CaptionTable* table, double now);
+    void draw(const CaptionTable* table, double now);
 
     std::vector<Shown> shown_;
     std::vector<Line> lines_;

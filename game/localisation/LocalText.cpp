@@ -19,8 +19,7 @@ void LocalText::Start() { text_ = gameObject().getComponent<vk::Text>(); }
 
 void LocalText::LateUpdate() {
     if (!text_) return;
-    const TextTable* words = TextTable::named(table);
-    write(*text_, words ? words->text(key) : key, fontSize, scales);
+    write(*text_, TextTable::textOf(table, key), fontSize, scales);
 }
 
 namespace {

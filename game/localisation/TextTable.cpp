@@ -39,6 +39,11 @@ bool TextTable::readRows(const nlohmann::json& rows, const std::string& where, s
     return true;
 }
 
+std::string TextTable::textOf(std::string_view name, std::string_view key) {
+    const TextTable* table = named(name);
+    return table ? table->text(key) : std::string(key);
+}
+
 std::string TextTable::text(std::string_view key) const { return text(key, GlobalVar::languageMode); }
 
 std::string TextTable::text(std::string_view key, int languageCode) const {

@@ -20,6 +20,9 @@ public:
 
     /// The table of that resource name; nullptr (reported on standard error once) when missing.
     static const TextTable* named(std::string_view name);
+    /// The key's text in the current language from the table of that name; the key itself when
+    /// the table or the key is missing.
+    static std::string textOf(std::string_view name, std::string_view key);
     /// Reads an object of keys to four texts; `error` names `where` and the key on a fault.
     static bool readRows(const nlohmann::json& rows, const std::string& where, std::map<std::string, Row>& out,
                          std::string& error);

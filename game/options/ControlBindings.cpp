@@ -10,13 +10,13 @@
 
 namespace {
 
-struct RowSpec {
+struct BindingRow {
     ControlBindings::Row row;
     std::string_view name;
     std::string_view action;
     std::string_view part;  ///< the composite part for Move; empty for button actions
 };
-constexpr std::array<RowSpec, ControlBindings::kRows> kRowSpecs{{
+constexpr std::array<BindingRow, ControlBindings::kRows> kBindingRows{{
     {ControlBindings::Row::MoveLeft, "move-left", "Move", "left"},
     {ControlBindings::Row::MoveRight, "move-right", "Move", "right"},
     {ControlBindings::Row::Run, "run", "Run", ""},
@@ -31,10 +31,10 @@ std::optional<ControlBindings::Device> deviceOf(const vk::InputBinding& b) {
     return std::nullopt;
 }
 
-bool inRow(const RowSpec& spec, const vk::InputBinding& b, std::string_view compositeAction) {
-    if (spec.part.empty()) return !b.isComposite && !b.isPartOfComposite && vk::equalsIgnoreCase(b.action, spec.action);
-    return b.isPartOfComposite && vk::equalsIgnoreCase(compositeAction, spec.action) &&
-           vk::equalsIgnoreCase(b.name, spec.part);
+bool inRow(const BindingRow& entry, const vk::InputBinding& b, std::string_view compositeAction) {
+    if (entry.part.empty()) return !b.isComposite && !b.isPartOfComposite && vk::equalsIgnoreCase(b.action, entry.action);
+    return b.isPartOfComposite && vk::equalsIgnoreCase(compositeAction, entry.action) &&
+           vk::equalsIgnoreCase(b.name, entry.part);
 }
 
 std::vector<ControlBindings::Slot> readSlots() {
@@ -43,15 +43,15 @@ std::vector<ControlBindings::Slot> readSlots() {
     if (!loaded) return out;
     const vk::InputActionMap* map = loaded.asset->findMap("Gameplay");
     if (!map) return out;
-    for (const RowSpec& spec : kRowSpecs) {
+    for (const BindingRow& entry : kBindingRows) {
         for (ControlBindings::Device device : {ControlBindings::Device::Keyboard, ControlBindings::Device::Gamepad}) {
             int found = 0;
             std::string compositeAction;
             for (const vk::InputBinding& b : map->bindings()) {
                 if (b.isComposite) compositeAction = b.action;
-                if (found == ControlBindings::kSlotsPerDevice || !inRow(spec, b, compositeAction)) continue;
+                if (found == ControlBindings::kSlotsPerDevice || !inRow(entry, b, compositeAction)) continue;
                 if (deviceOf(b) != device) continue;
-                out.push_back({spec.row, device, found++, b.id, b.path});
+                out.push_back({entry.row, device, found++, b.id, b.path});
             }
         }
     }
@@ -177,7 +177,7 @@ std::vector<std::string> ControlBindings::setOverrides(const std::map<std::strin
     return problems;
 }
 
-std::string_view ControlBindings::rowName(Row row) { return kRowSpecs[static_cast<std::size_t>(row)].name; }
+std::string_view ControlBindings::rowName(Row row) { return kBindingRows[static_cast<std::size_t>(row)].name; }
 
 std::string ControlBindings::slotName(const Slot& slot) {
     return std::string(rowName(slot.row)) + "." + (slot.device == Device::Keyboard ? "key" : "pad") +
@@ -193,8 +193,8 @@ std::optional<std::size_t> ControlBindings::findByName(std::string_view name) {
 
 std::string ControlBindings::boundPath(std::string_view action, bool gamepad) {
     std::optional<Row> row;
-    for (const RowSpec& spec : kRowSpecs)
-        if (spec.part.empty() && vk::equalsIgnoreCase(spec.action, action)) row = spec.row;
+    for (const BindingRow& entry : kBindingRows)
+        if (entry.part.empty() && vk::equalsIgnoreCase(entry.action, action)) row = entry.row;
     if (vk::equalsIgnoreCase(action, "Move")) row = Row::MoveRight;
     if (!row) return {};
     for (int i = 0; i < kSlotsPerDevice; ++i)

@@ -4,17 +4,11 @@
 #include "engine/ui/Text.h"
 #include "engine/input/TextMatch.h"
 #include "game/localisation/LocalText.h"
-#include "game/localisation/TextTable.h"
 #include "game/options/ControlBindings.h"
 #include "game/options/GameOptions.h"
 #include "game/options/OptionsMenu.h"
 
 namespace {
-std::string words(const std::string& key) {
-    const TextTable* table = TextTable::named("Options");
-    return table ? table->text(key) : key;
-}
-
 std::optional<GameOptions::Option> optionNamed(const std::string& name) {
     for (int i = 0; i < GameOptions::kCount; ++i) {
         auto o = static_cast<GameOptions::Option>(i);
@@ -30,7 +24,7 @@ void OptionToggle::Toggle() {
 
 void OptionToggle::LateUpdate() {
     std::optional<GameOptions::Option> o = optionNamed(option);
-    if (value && o) LocalText::write(*value, words(GameOptions::on(*o) ? "on" : "off"), fontSize, true);
+    if (value && o) LocalText::write(*value, OptionsMenu::wording(GameOptions::on(*o) ? "on" : "off"), fontSize, true);
 }
 
 void BindingSlotButton::Bind() {
@@ -39,14 +33,19 @@ void BindingSlotButton::Bind() {
 
 void BindingSlotButton::LateUpdate() {
     if (!value) return;
-    std::optional<std::size_t> index = ControlBindings::findByName(slot);
+    // The slots never change once read, so a name found is looked up once, not every frame.
+    if (!resolved_ || resolvedName_ != slot) {
+        resolved_ = ControlBindings::findByName(slot);
+        resolvedName_ = slot;
+    }
+    const std::optional<std::size_t>& index = resolved_;
     OptionsMenu* menu = OptionsMenu::current();
     std::string shown;
     if (menu && index && menu->capturing() == index)
         shown = "…";
     else if (index)
         shown = ControlBindings::displayName(ControlBindings::path(*index));
-    LocalText::write(*value, shown.empty() ? words("none") : shown, fontSize, false);
+    LocalText::write(*value, shown.empty() ? OptionsMenu::wording("none") : shown, fontSize, false);
 }
 
 namespace {

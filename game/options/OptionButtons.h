@@ -1,6 +1,8 @@
 #pragma once
 // The buttons of the Options page: an option's switch, and one slot of the player's controls.
 // Each shows its current value in its `value` text and acts through the open OptionsMenu.
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -30,4 +32,8 @@ public:
 
     void Bind();
     void LateUpdate() override;
+
+private:
+    std::string resolvedName_;             ///< the `slot` that resolved_ was found for
+    std::optional<std::size_t> resolved_;  ///< its index among ControlBindings::slots()
 };

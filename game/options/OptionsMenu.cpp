@@ -21,11 +21,6 @@
 namespace {
 OptionsMenu* openMenu = nullptr;
 
-std::string words(const std::string& key) {
-    const TextTable* table = TextTable::named("Options");
-    return table ? table->text(key) : key;
-}
-
 /// Keys that stay the menu's own while a key is awaited.
 bool reserved(const std::string& path) {
     return path == "<Keyboard>/escape" || path == "<Keyboard>/f11";
@@ -33,6 +28,8 @@ bool reserved(const std::string& path) {
 }  // namespace
 
 OptionsMenu* OptionsMenu::current() { return openMenu; }
+
+std::string OptionsMenu::wording(const std::string& key) { return TextTable::textOf("Options", key); }
 
 bool OptionsMenu::holdsKeys() { return isOpen || closedAtFrame_ == vk::Time::frameCount(); }
 
@@ -75,7 +72,7 @@ void OptionsMenu::ShowStatistics() {
 void OptionsMenu::ResetControls() {
     ControlBindings::resetToDefaults();
     OptionsFile::save();
-    say(words("controlsReset"));
+    say(wording("controlsReset"));
 }
 
 void OptionsMenu::capture(const std::string& slotName) {
@@ -84,7 +81,7 @@ void OptionsMenu::capture(const std::string& slotName) {
     capturing_ = slot;
     captureEnds_ = vk::Time::unscaledTime() + captureSeconds;
     bool pad = ControlBindings::slots()[*slot].device == ControlBindings::Device::Gamepad;
-    say(words(pad ? "pressButton" : "pressKey"));
+    say(wording(pad ? "pressButton" : "pressKey"));
     // The press that chose the slot came in this frame: only presses of later frames count.
     waitingForRelease_ = false;
     skipThisFrame_ = true;
@@ -135,14 +132,14 @@ void OptionsMenu::Update() {
 }
 
 void OptionsMenu::endCapture(const std::string& messageKey, std::optional<std::size_t> swapped) {
-    std::string line = words(messageKey);
+    std::string line = wording(messageKey);
     if (swapped) {
         const ControlBindings::Slot& other = ControlBindings::slots()[*swapped];
         std::string taken = ControlBindings::displayName(ControlBindings::path(*capturing_));
         std::string left = ControlBindings::displayName(ControlBindings::path(*swapped));
-        line = taken + " ← " + words("row." + std::string(ControlBindings::rowName(other.row))) + "; " +
-               words("row." + std::string(ControlBindings::rowName(other.row))) + ": " +
-               (left.empty() ? words("none") : left);
+        line = taken + " ← " + wording("row." + std::string(ControlBindings::rowName(other.row))) + "; " +
+               wording("row." + std::string(ControlBindings::rowName(other.row))) + ": " +
+               (left.empty() ? wording("none") : left);
     }
     capturing_.reset();
     waitingForRelease_ = true;
@@ -155,16 +152,16 @@ std::string OptionsMenu::statisticsLines() const {
     static constexpr const char* kDeaths[] = {"death.gnathosaur",    "death.monsterGuard", "death.ghost",
                                               "death.falseElevator", "death.falseExit",    "death.cryingGirl",
                                               "death.shade",         "death.bugs",         "death.face"};
-    std::string out = words("stat.runsStarted") + "  " + std::to_string(RunStatistics::runsStarted) + "\n";
-    out += words("stat.wins") + "  " + std::to_string(RunStatistics::wins) + "\n";
-    out += words("stat.bestTime") + "  " +
+    std::string out = wording("stat.runsStarted") + "  " + std::to_string(RunStatistics::runsStarted) + "\n";
+    out += wording("stat.wins") + "  " + std::to_string(RunStatistics::wins) + "\n";
+    out += wording("stat.bestTime") + "  " +
            (RunStatistics::bestTime > 0 ? RunTimerDisplay::format(RunStatistics::bestTime) : "—") + "\n";
-    out += words("stat.bestStreak") + "  " + std::to_string(RunStatistics::bestStreak) + "\n";
-    out += words("stat.deviantsMet") + "  " + std::to_string(RunStatistics::deviantsMet()) + " / " +
+    out += wording("stat.bestStreak") + "  " + std::to_string(RunStatistics::bestStreak) + "\n";
+    out += wording("stat.deviantsMet") + "  " + std::to_string(RunStatistics::deviantsMet()) + " / " +
            std::to_string(AchievementRecorder::kDeviantCount) + "\n";
-    out += words("stat.deaths") + "\n";
+    out += wording("stat.deaths") + "\n";
     for (int i = 0; i < DeathCount::kSlots; ++i)
-        out += "  " + words(kDeaths[i]) + "  " + std::to_string(RunStatistics::deaths[static_cast<std::size_t>(i)]) + "\n";
+        out += "  " + wording(kDeaths[i]) + "  " + std::to_string(RunStatistics::deaths[static_cast<std::size_t>(i)]) + "\n";
     return out;
 }
 

@@ -35,6 +35,8 @@ public:
     }
     /// The open menu, if any.
     static OptionsMenu* current();
+    /// The menu's text of that key, in the current language.
+    static std::string wording(const std::string& key);
 
     void Open();
     void Close();

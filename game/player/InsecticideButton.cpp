@@ -6,12 +6,7 @@
 
 void InsecticideButton::Start() {
     if (GlobalVar::possessInsecticide) first = false;
-    collectSprites(gameObject());
-}
-
-void InsecticideButton::collectSprites(vk::GameObject& object) {
-    for (vk::SpriteRenderer* r : object.getComponents<vk::SpriteRenderer>()) sprites.emplace_back(r);
-    for (vk::Transform* child : object.transform().children()) collectSprites(child->gameObject());
+    for (vk::SpriteRenderer* r : gameObject().getComponentsInChildren<vk::SpriteRenderer>()) sprites.emplace_back(r);
 }
 
 void InsecticideButton::Update() {

@@ -24,6 +24,5 @@ public:
 
 private:
     vk::Routine blink();
-    void collectSprites(vk::GameObject& object);
     std::vector<vk::Ref<vk::SpriteRenderer>> sprites;  ///< the hint's pictures: the control's glyph and the can
 };

@@ -203,6 +203,23 @@ TEST_F(AudioSources, PausedVoicesHoldTheirPlaceUntilUnpaused) {
     EXPECT_FALSE(s->isPlaying());
 }
 
+TEST_F(AudioSources, AVoiceIsHeardAtAThresholdByItsShareOfTheSourceUnlessPausedOrMuted) {
+    vk::AudioSource* s = source("Shared");
+    s->setVolume(0.5f);
+    s->PlayOneShot(toneClip("half", 1.0), 0.5f);  // plays at 0.25
+    ASSERT_EQ(audio.voices().size(), 1u);
+    const auto heard = [&](float threshold) { return audio.voices()[0].heardAt(threshold); };
+    EXPECT_TRUE(heard(0.25f));
+    EXPECT_FALSE(heard(0.26f));
+    s->setMute(true);
+    EXPECT_FALSE(heard(0.0f));
+    s->setMute(false);
+    s->Pause();
+    EXPECT_FALSE(heard(0.0f));
+    s->UnPause();
+    EXPECT_TRUE(heard(0.0f));
+}
+
 TEST_F(AudioSources, AMissingClipPlaysNothingAndIsNoError) {
     vk::AudioSource* s = source("Shared");
     std::string error;

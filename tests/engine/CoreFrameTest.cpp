@@ -154,4 +154,14 @@ TEST_F(CoreFrame, BehaviourAddedDuringPlayStartsNextFrame) {
     EXPECT_EQ(only("Start"), std::vector<std::string>{"D.Start"});
 }
 
+TEST_F(CoreFrame, ComponentsInChildrenTakeEveryObjectBelowDepthFirstActiveOrNot) {
+    build(R"({"objects": [{"name": "A", "components": [{"type": "Spy", "label": "A"}], "children": [
+      {"name": "B", "active": false, "components": [{"type": "Spy", "label": "B"}],
+       "children": [{"name": "D", "components": [{"type": "Spy", "label": "D"}]}]},
+      {"name": "C", "components": [{"type": "Spy", "label": "C1"}, {"type": "Spy", "label": "C2"}]}]}]})");
+    std::vector<std::string> labels;
+    for (Spy* s : engine.world().roots().front()->getComponentsInChildren<Spy>()) labels.push_back(s->label);
+    EXPECT_EQ(labels, (std::vector<std::string>{"A", "B", "D", "C1", "C2"}));
+}
+
 }  // namespace

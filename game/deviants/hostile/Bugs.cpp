@@ -5,11 +5,6 @@
 
 void Bugs::TakeDamage(int damage) { health -= damage; }
 
-namespace {
-void switchOffColliders(vk::GameObject& object) {
-    for (auto* collider : object.getComponents<vk::Collider2D>()) collider->setEnabled(false);
-    for (vk::Transform* child : object.transform().children()) switchOffColliders(child->gameObject());
+void Bugs::layDown() {
+    for (auto* collider : gameObject().getComponentsInChildren<vk::Collider2D>()) collider->setEnabled(false);
 }
-}  // namespace
-
-void Bugs::layDown() { switchOffColliders(gameObject()); }

@@ -136,13 +136,13 @@ def steps_and_floor(samples):
 
 
 def capture(game, name, pip, out_dir):
-    spec = CAPTURES[name]
+    recipe = CAPTURES[name]
     raw = os.path.join(out_dir, f"{name}-pip{pip}.raw")
     script = os.path.join(out_dir, f"{name}-pip{pip}.script")
     with open(script, "w") as f:
-        f.write("\n".join([f"0 volume {pip}"] + spec["script"]) + "\n")
+        f.write("\n".join([f"0 volume {pip}"] + recipe["script"]) + "\n")
     env = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=raw)
-    command = [game, "--no-save", "--script", script] + spec["args"]
+    command = [game, "--no-save", "--script", script] + recipe["args"]
     if not env.get("DISPLAY"):
         command = ["xvfb-run", "-a"] + command
     result = subprocess.run(command, env=env, capture_output=True, text=True)
@@ -153,20 +153,20 @@ def capture(game, name, pip, out_dir):
 
 def report(name, pip, raw):
     samples = read_capture(raw)
-    spec = CAPTURES[name]
+    recipe = CAPTURES[name]
     peak = max((abs(v) for v in samples), default=0) / FULL_SCALE
     clipped, longest = clipping(samples)
     sox = sox_stats(raw)
     lines = [f"{name:9} pip {pip}  {len(samples) / 2 / RATE:5.1f} s  peak {decibels(peak):+6.2f} dBFS "
              f"(sox {sox.get('Pk lev dB', '?')})  clipped {clipped} ({100.0 * clipped / max(1, len(samples)):.3f} %), "
              f"longest run {longest}  rms {sox.get('RMS lev dB', '?')} dBFS"]
-    for window, (start, end) in spec["windows"].items():
+    for window, (start, end) in recipe["windows"].items():
         part = stretch(samples, start, end)
         part_peak = max((abs(v) for v in part), default=0) / FULL_SCALE
         part_clipped, _ = clipping(part)
         line = (f"    {window:9} {start:5.1f}-{end:5.1f} s  rms {decibels(rms(part)):+7.2f} dBFS  "
                 f"peak {decibels(part_peak):+6.2f} dBFS  clipped {part_clipped}")
-        if spec.get("steps") == window:
+        if recipe.get("steps") == window:
             steps, floor = steps_and_floor(part)
             line += f"\n    {'':9} footsteps {steps:+6.1f} dBFS over the hum between them {floor:+6.1f} dBFS ({steps - floor:+.1f} dB)"
         lines.append(line)
